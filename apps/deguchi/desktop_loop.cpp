@@ -1,0 +1,83 @@
+#include "desktop_loop.h"
+
+#include <algorithm>
+#include <chrono>
+#include <iostream>
+#include <thread>
+
+#include "desktop/audio_player.h"
+#include "desktop/open_url.h"
+#include "desktop/renderer.h"
+#include "desktop/window.h"
+#include "shell/launch.h"
+
+namespace deguchi::app {
+
+int run_desktop(const Options& options) {
+    LaunchOptions launch_options;
+    launch_options.data_dir = options.data_dir;
+    if (!options.start_scene.empty()) launch_options.start_scene = options.start_scene;
+    launch_options.seed = options.seed;
+    launch_options.ads_mode = options.ads_mode;
+    Launch launch(launch_options);
+
+    desktop::WindowOptions window_options;
+    window_options.width = options.window_width;
+    window_options.height = options.window_height;
+    window_options.fullscreen = options.fullscreen;
+    window_options.settings_dir = launch.data_dir();
+    std::string error;
+    auto window = desktop::Window::open(window_options, &error);
+    if (!window) {
+        std::cerr << "deguchi: cannot open the window: " << error << "\n";
+        return 1;
+    }
+    desktop::Renderer renderer(window->sdl_renderer(), launch.content());
+    desktop::AudioOptions audio_options;
+    audio_options.mute = options.mute;
+    desktop::AudioPlayer audio(launch.content(), audio_options);
+
+    Engine& engine = launch.engine();
+    engine.open_url_handler = [](const std::string& url) { return desktop::open_url(url); };
+    if (auto errors = launch.start(); !errors.empty()) {
+        std::cerr << "deguchi: the game could not start:\n";
+        for (auto& e : errors) std::cerr << "  " << e << "\n";
+        return 1;
+    }
+
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    for (;;) {
+        for (const desktop::InputEvent& event : window->poll_events()) {
+            switch (event.kind) {
+                case desktop::InputEvent::Kind::Tap: engine.tap(event.position); break;
+                case desktop::InputEvent::Kind::Pause:
+                    engine.set_paused(true);
+                    audio.pause();
+                    break;
+                case desktop::InputEvent::Kind::Resume:
+                    engine.set_paused(false);
+                    audio.resume();
+                    last = Clock::now();
+                    break;
+                case desktop::InputEvent::Kind::Quit: return 0;
+            }
+        }
+        if (window->paused()) {
+            // In the background a phone app does not run; neither do we.
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            continue;
+        }
+        const auto now = Clock::now();
+        // A long stall (a dragged window) must not make sequences jump ahead in one frame.
+        const double dt = std::clamp(std::chrono::duration<double>(now - last).count(), 0.0, 0.1);
+        last = now;
+        engine.frame(dt);
+        FrameOutput frame = engine.take_output();
+        audio.apply(frame);
+        renderer.render(frame);
+        window->present();
+    }
+}
+
+}  // namespace deguchi::app

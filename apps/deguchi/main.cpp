@@ -1,0 +1,31 @@
+// deguchi: the game's program. With no flags it opens the window and starts the game;
+// with --headless it plays an automation script.
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "desktop_loop.h"
+#include "headless.h"
+#include "options.h"
+
+int main(int argc, char** argv) {
+    using namespace deguchi::app;
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    ParseResult parsed = parse_options(args);
+    if (!parsed.error.empty()) {
+        std::cerr << "deguchi: " << parsed.error << "\n" << usage_text();
+        return 2;
+    }
+    const Options& options = parsed.options;
+    if (options.show_help) {
+        std::cout << usage_text();
+        return 0;
+    }
+    if (options.show_version) {
+        std::cout << "deguchi " << DEGUCHI_VERSION << "\n";
+        return 0;
+    }
+    if (options.headless) return run_headless(options);
+    return run_desktop(options);
+}

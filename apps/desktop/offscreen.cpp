@@ -1,0 +1,71 @@
+#include "desktop/offscreen.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+namespace deguchi::desktop {
+
+OffscreenRenderer::OffscreenRenderer(const ContentLibrary& content, RendererOptions options, int width, int height) {
+    image_ready_ = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface_) {
+        setup_error_ = std::string("cannot make a ") + std::to_string(width) + "x" + std::to_string(height) +
+                       " surface: " + SDL_GetError();
+        return;
+    }
+    software_ = SDL_CreateSoftwareRenderer(surface_);
+    if (!software_) {
+        setup_error_ = std::string("cannot make a software renderer: ") + SDL_GetError();
+        return;
+    }
+    renderer_ = std::make_unique<Renderer>(software_, content, std::move(options));
+}
+
+OffscreenRenderer::~OffscreenRenderer() {
+    renderer_.reset();  // its textures belong to the software renderer
+    if (software_) SDL_DestroyRenderer(software_);
+    if (surface_) SDL_FreeSurface(surface_);
+    if (image_ready_) IMG_Quit();
+}
+
+bool OffscreenRenderer::ready(std::string* error) const {
+    if (renderer_) return true;
+    if (error) *error = setup_error_;
+    return false;
+}
+
+bool OffscreenRenderer::render(const FrameOutput& frame, std::string* error) {
+    if (!ready(error)) return false;
+    renderer_->render(frame);
+    SDL_RenderFlush(software_);
+    if (!renderer_->text_error().empty()) {
+        for (const DrawItem& item : frame.draw_list) {
+            if (item.kind == DrawItem::Kind::Text && !item.text.text.empty()) {
+                if (error) *error = renderer_->text_error();
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool OffscreenRenderer::save_png(const std::string& path, std::string* error) const {
+    if (!ready(error)) return false;
+    if (IMG_SavePNG(surface_, path.c_str()) != 0) {
+        if (error) *error = "cannot write " + path + ": " + IMG_GetError();
+        return false;
+    }
+    return true;
+}
+
+bool OffscreenRenderer::render_to_png(const FrameOutput& frame, const std::string& path, std::string* error) {
+    return render(frame, error) && save_png(path, error);
+}
+
+bool render_to_png(const FrameOutput& frame, const ContentLibrary& content, const std::string& path,
+                   std::string* error) {
+    OffscreenRenderer offscreen(content);
+    return offscreen.render_to_png(frame, path, error);
+}
+
+}  // namespace deguchi::desktop

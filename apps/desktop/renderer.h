@@ -1,0 +1,103 @@
+#pragma once
+// Draws a frame's draw list into an SDL_Renderer: the design space is fitted into
+// the output with black bars, sprites are textured quads under any affine
+// transform, texts are wrapped, laid out in their box and drawn as one texture.
+// What it keeps between frames is only pixels (rasters and text textures), never
+// anything about the game.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "desktop/font.h"
+#include "desktop/letterbox.h"
+#include "desktop/raster.h"
+#include "platform/content.h"
+#include "platform/frame_output.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace deguchi::desktop {
+
+struct RendererOptions {
+    // Where rasters of SVGs are kept between runs; empty means the default folder
+    // (RasterDiskCache::default_folder()).
+    std::filesystem::path raster_cache_dir;
+    bool disk_cache = true;
+    // Sprite textures not drawn in the current frame are dropped, least recently
+    // drawn first, while the textures held take more than this.
+    std::size_t texture_budget_bytes = std::size_t{512} << 20;
+    // Font to use instead of asking fontconfig (tests, or a font shipped with the game).
+    std::optional<FontFace> font;
+};
+
+struct RendererStats {
+    std::uint64_t svg_rasterisations = 0;  // rasters made with librsvg
+    std::uint64_t raster_disk_hits = 0;    // rasters read back from the disk cache
+    std::uint64_t images_decoded = 0;      // PNG sprites read
+    std::uint64_t text_renders = 0;        // text textures made
+    std::size_t sprite_textures = 0;       // held now
+    std::size_t text_textures = 0;         // held now
+    std::size_t sprite_texture_bytes = 0;  // held now
+};
+
+class Renderer {
+public:
+    // `target` and `content` must outlive the renderer.
+    Renderer(SDL_Renderer* target, const ContentLibrary& content, RendererOptions options = {});
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Clears the whole output to black and draws the list, clipped to the design
+    // area, at the renderer's current output size. Does not present.
+    void render(const FrameOutput& frame);
+
+    // The mapping used by the last render (for converting input, use the window's).
+    const Letterbox& letterbox() const { return letterbox_; }
+    const RendererStats& stats() const;
+    // Why text can't be drawn (no Japanese font), or empty. Sprites still draw.
+    const std::string& text_error() const { return text_error_; }
+    // Lets go of every texture (e.g. after the output's renderer was recreated).
+    void drop_textures();
+
+private:
+    struct SpriteSource;
+    struct SpriteTexture;
+    struct TextTexture;
+
+    void draw_sprite(const DrawSprite& sprite);
+    void draw_text(const DrawText& text);
+    void draw_quad(SDL_Texture* texture, const Affine2D& transform, Vec2 size, const Color& color);
+    SpriteSource* source_for(const std::string& id);
+    SDL_Texture* texture_for(const std::string& id, SpriteSource& source, float pixels_per_unit);
+    SDL_Texture* make_text_texture(const DrawText& text, int box_w, int box_h, float wrap_width, float font_px,
+                                   std::string* error);
+    bool ensure_font();
+    void end_frame();
+
+    SDL_Renderer* target_;
+    const ContentLibrary& content_;
+    RendererOptions options_;
+    RasterDiskCache disk_cache_;
+    Letterbox letterbox_;
+    std::uint64_t frame_ = 0;
+    int max_texture_size_ = 4096;
+
+    std::unordered_map<std::string, std::unique_ptr<SpriteSource>> sources_;
+    std::unordered_map<std::string, std::unique_ptr<SpriteTexture>> sprite_textures_;
+    std::unordered_map<std::string, std::unique_ptr<TextTexture>> text_textures_;
+    std::unordered_set<std::string> logged_problems_;
+
+    std::unique_ptr<FontSet> fonts_;
+    bool font_looked_up_ = false;
+    std::string text_error_;
+    mutable RendererStats stats_;
+};
+
+}  // namespace deguchi::desktop

@@ -1,0 +1,185 @@
+#include "platform/content.h"
+
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+namespace deguchi {
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string content_id(const fs::path& base, const fs::path& file) {
+    fs::path rel = fs::relative(file, base);
+    rel.replace_extension();
+    return rel.generic_string();
+}
+
+std::optional<Vec2> svg_size(const fs::path& file) {
+    std::ifstream in(file);
+    std::string head(4096, '\0');
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<std::size_t>(in.gcount()));
+    const auto start = head.find("<svg");
+    if (start == std::string::npos) return std::nullopt;
+    const auto end = head.find('>', start);
+    const std::string tag = head.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    auto attribute = [&](const char* name) -> std::optional<std::string> {
+        const std::regex re(std::string("[\\s]") + name + "\\s*=\\s*\"([^\"]*)\"");
+        std::smatch m;
+        if (std::regex_search(tag, m, re)) return m[1].str();
+        return std::nullopt;
+    };
+    auto number = [](const std::string& s) -> std::optional<float> {
+        try {
+            std::size_t used = 0;
+            float v = std::stof(s, &used);
+            return v > 0 ? std::optional<float>(v) : std::nullopt;
+        } catch (...) {
+            return std::nullopt;
+        }
+    };
+    auto w = attribute("width"), h = attribute("height");
+    if (w && h) {
+        auto wv = number(*w), hv = number(*h);
+        if (wv && hv && w->find('%') == std::string::npos) return Vec2{*wv, *hv};
+    }
+    if (auto vb = attribute("viewBox")) {
+        std::istringstream parts(*vb);
+        float x = 0, y = 0, vw = 0, vh = 0;
+        if (parts >> x >> y >> vw >> vh && vw > 0 && vh > 0) return Vec2{vw, vh};
+    }
+    return std::nullopt;
+}
+
+std::optional<Vec2> png_size(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    unsigned char header[24] = {};
+    in.read(reinterpret_cast<char*>(header), sizeof header);
+    if (in.gcount() != sizeof header || header[1] != 'P' || header[2] != 'N' || header[3] != 'G') return std::nullopt;
+    auto be32 = [&](int at) {
+        return static_cast<float>((header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) | header[at + 3]);
+    };
+    return Vec2{be32(16), be32(20)};
+}
+
+}  // namespace
+
+ContentLibrary::ContentLibrary(std::vector<fs::path> roots) : roots_(std::move(roots)) { scan(); }
+
+std::vector<std::string> ContentLibrary::scan() {
+    std::vector<std::string> problems;
+    sprites_.clear();
+    clips_.clear();
+    videos_.clear();
+    std::error_code ec;
+    for (const fs::path& root : roots_) {
+        const fs::path art = root / "art", sounds = root / "sounds", videos = root / "videos";
+        if (fs::is_directory(art, ec)) {
+            for (auto& entry : fs::recursive_directory_iterator(art, ec)) {
+                if (!entry.is_regular_file()) continue;
+                const auto ext = entry.path().extension();
+                if (ext != ".svg" && ext != ".png") continue;
+                const std::string id = content_id(art, entry.path());
+                if (sprites_.count(id)) continue;
+                sprites_[id] = {entry.path(), ext == ".svg" ? svg_size(entry.path()) : png_size(entry.path())};
+            }
+        }
+        if (fs::is_directory(sounds, ec)) {
+            for (auto& entry : fs::recursive_directory_iterator(sounds, ec)) {
+                if (!entry.is_regular_file()) continue;
+                const auto ext = entry.path().extension();
+                if (ext != ".wav" && ext != ".ogg") continue;
+                clips_.emplace(content_id(sounds, entry.path()), entry.path());
+            }
+        }
+        if (fs::is_directory(videos, ec)) {
+            for (auto& entry : fs::recursive_directory_iterator(videos, ec)) {
+                if (!entry.is_regular_file() || entry.path().filename() != "clip.json") continue;
+                const std::string id = fs::relative(entry.path().parent_path(), videos).generic_string();
+                if (videos_.count(id)) continue;
+                std::ifstream in(entry.path());
+                auto json = nlohmann::json::parse(in, nullptr, false);
+                VideoClipInfo info;
+                if (json.is_discarded() || !json.is_object() || !json.contains("frames") || !json["frames"].is_array()) {
+                    problems.push_back(entry.path().string() + ": not a clip manifest ({\"fps\": N, \"frames\": [...]})");
+                    continue;
+                }
+                info.fps = json.value("fps", 12.0);
+                for (auto& f : json["frames"])
+                    if (f.is_string()) info.frames.push_back(f.get<std::string>());
+                videos_[id] = std::move(info);
+            }
+        }
+    }
+    for (auto& [id, video] : videos_)
+        for (auto& frame : video.frames)
+            if (!sprites_.count(frame)) problems.push_back("video " + id + ": frame sprite " + frame + " not found");
+    return problems;
+}
+
+std::optional<fs::path> ContentLibrary::sprite_file(const std::string& id) const {
+    auto it = sprites_.find(id);
+    if (it == sprites_.end() || it->second.file.empty()) return std::nullopt;
+    return it->second.file;
+}
+
+std::optional<fs::path> ContentLibrary::clip_file(const std::string& id) const {
+    auto it = clips_.find(id);
+    if (it == clips_.end() || it->second.empty()) return std::nullopt;
+    return it->second;
+}
+
+std::optional<fs::path> ContentLibrary::scene_file(const std::string& scene_name) const {
+    std::error_code ec;
+    for (const fs::path& root : roots_) {
+        fs::path file = root / "scenes" / (scene_name + ".json");
+        if (fs::is_regular_file(file, ec)) return file;
+    }
+    return std::nullopt;
+}
+
+std::optional<fs::path> ContentLibrary::data_file(const std::string& name) const {
+    std::error_code ec;
+    for (const fs::path& root : roots_) {
+        fs::path file = root / name;
+        if (fs::is_regular_file(file, ec)) return file;
+    }
+    return std::nullopt;
+}
+
+std::string ContentLibrary::read_data_file(const std::string& name, std::string* error) const {
+    auto file = data_file(name);
+    if (!file) {
+        if (error) *error = name + ": not found in the content folders";
+        return {};
+    }
+    std::ifstream in(*file, std::ios::binary);
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    if (!in && !in.eof()) {
+        if (error) *error = file->string() + ": cannot be read";
+        return {};
+    }
+    return buffer.str();
+}
+
+const VideoClipInfo* ContentLibrary::video(const std::string& id) const {
+    auto it = videos_.find(id);
+    return it == videos_.end() ? nullptr : &it->second;
+}
+
+std::optional<Vec2> ContentLibrary::sprite_size(const std::string& id) const {
+    auto it = sprites_.find(id);
+    return it == sprites_.end() ? std::nullopt : it->second.size;
+}
+
+std::vector<std::string> ContentLibrary::sprite_ids() const {
+    std::vector<std::string> ids;
+    for (auto& [id, entry] : sprites_) ids.push_back(id);
+    return ids;
+}
+
+}  // namespace deguchi

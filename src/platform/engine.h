@@ -1,0 +1,110 @@
+#pragma once
+// The engine: the active scene, scene loading by name, the frame loop (update hooks,
+// timed sequences, tweens), tap input, pause notices and the frame's output.
+// Front ends and the harness drive it; controllers reach it through their scene.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/content.h"
+#include "platform/controller_registry.h"
+#include "platform/frame_output.h"
+#include "platform/kv_store.h"
+#include "platform/object.h"
+#include "platform/scene.h"
+
+namespace deguchi {
+
+struct TapResult {
+    Object* button = nullptr;   // the button that took the tap, if any
+    Object* blocker = nullptr;  // the cover that stopped it, if any
+    std::string describe() const;
+};
+
+class Engine {
+public:
+    Engine(const ContentLibrary& content, const ControllerRegistry& registry, KeyValueStore& store);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // Replaces the active scene at the end of the current frame (or of the next frame
+    // when called between frames), as a game engine does.
+    void load_scene(const std::string& name);
+    // Loads at once; on errors the current scene stays and the messages are returned
+    // (and logged). Used to start a launch.
+    std::vector<std::string> load_scene_now(const std::string& name);
+    Scene* scene() const { return scene_.get(); }
+    std::string active_scene_name() const { return scene_ ? scene_->name() : std::string(); }
+    // Increases each time a scene is replaced.
+    std::uint64_t scene_generation() const { return scene_generation_; }
+
+    // One frame: update hooks, due sequences, tweens, videos, a pending scene load.
+    void frame(double dt);
+    std::uint64_t frame_count() const { return frame_count_; }
+
+    // A tap at design coordinates (origin at the centre, y up), dispatched at once.
+    TapResult tap(Vec2 point);
+    TapResult hit_test(Vec2 point) const;
+    // The primary pointer went down during the current frame, and where.
+    std::optional<Vec2> pointer_down_this_frame() const { return pointer_down_; }
+
+    // Calls an operation of a controller on `target`, as a button bound to it would.
+    // Returns an empty string on success, else why it could not be called.
+    std::string call_operation(Object& target, const std::string& operation, const OpArg& arg);
+
+    // Application pause notice: true going to the background, false coming back.
+    void set_paused(bool paused);
+    bool paused() const { return paused_; }
+
+    // Draw list and audio of the frame; audio commands are handed over once.
+    FrameOutput take_output();
+    std::vector<AudioCommand> take_audio();
+    // Launch settings the controllers may read ("ads_mode" and the like).
+    std::string setting(const std::string& name) const;
+    void set_setting(const std::string& name, std::string value) { settings_[name] = std::move(value); }
+    void build_draw_list(std::vector<DrawItem>& out) const;
+
+    const ContentLibrary& content() const { return content_; }
+    const ControllerRegistry& registry() const { return registry_; }
+    KeyValueStore& store() const { return store_; }
+    std::mt19937& random() { return random_; }
+    void seed(std::uint32_t seed) { random_.seed(seed); }
+
+    // Opening an address (http/https only); the front end supplies how.
+    std::function<bool(const std::string&)> open_url_handler;
+    bool open_url(const std::string& url);
+    // Asks the front end to drop cached assets no scene object uses.
+    void unload_unused_assets() { ++unload_requests_; }
+    std::uint64_t unload_requests() const { return unload_requests_; }
+
+    // Called after every scene load (the harness watches scene changes).
+    std::function<void(const std::string&)> on_scene_loaded;
+
+private:
+    void replace_scene(std::unique_ptr<Scene> next);
+
+    const ContentLibrary& content_;
+    const ControllerRegistry& registry_;
+    KeyValueStore& store_;
+    std::unique_ptr<Scene> scene_;
+    std::optional<std::string> pending_load_;
+    std::uint64_t scene_generation_ = 0;
+    std::uint64_t frame_count_ = 0;
+    std::optional<Vec2> pointer_down_;
+    std::optional<Vec2> pointer_down_next_;
+    bool paused_ = false;
+    bool scene_changed_ = false;
+    std::vector<AudioCommand> audio_;
+    std::mt19937 random_{12345};
+    std::uint64_t unload_requests_ = 0;
+    std::map<std::string, std::string> settings_;
+};
+
+}  // namespace deguchi

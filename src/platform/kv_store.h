@@ -1,0 +1,45 @@
+#pragma once
+// The persistent key-value store that holds all saved progress: 32-bit integers and
+// strings under string keys. A missing key reads as the default (0 or "").
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace deguchi {
+
+class KeyValueStore {
+public:
+    virtual ~KeyValueStore() = default;
+
+    virtual std::int32_t get_int(const std::string& key, std::int32_t fallback = 0) const = 0;
+    virtual std::string get_string(const std::string& key, const std::string& fallback = "") const = 0;
+    virtual void set_int(const std::string& key, std::int32_t value) = 0;
+    virtual void set_string(const std::string& key, const std::string& value) = 0;
+    virtual bool has_key(const std::string& key) const = 0;
+    // Deletes every key at once.
+    virtual void delete_all() = 0;
+    // Makes everything written so far durable against power loss, not only a crash.
+    virtual void save() = 0;
+
+    struct Entry {
+        std::string key;
+        bool is_int = true;
+        std::int32_t int_value = 0;
+        std::string string_value;
+    };
+    // Every key in key order, for the harness's dump-store and for tests.
+    virtual std::vector<Entry> entries() const = 0;
+};
+
+// Volatile store for unit tests.
+std::unique_ptr<KeyValueStore> make_memory_store();
+
+// The player's store: an SQLite database at `path`. Every write is committed at once.
+// A file that cannot be opened or is damaged is moved aside (kept) and a fresh store
+// starts; the log says so in one line. Never returns null.
+std::unique_ptr<KeyValueStore> open_sqlite_store(const std::string& path);
+
+}  // namespace deguchi

@@ -1,0 +1,129 @@
+// The automation harness: its commands against a small two-wall room, and the reports
+// it gives when a script fails.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "harness/script_runner.h"
+#include "platform/log.h"
+#include "platform/scene.h"
+
+namespace deguchi {
+namespace {
+
+// A two-wall room with one close-up, moved the way the stages' view canvas moves.
+class Panel : public Controller {
+public:
+    int x = 0, y = 0;
+    static inline int class_wide_presses = 0;
+    void OnClickArrow(const std::string& direction) {
+        Object* canvas = find("PanelParent");
+        if (direction == "Right") x = x == 0 ? -720 : 0;
+        if (direction == "Back") {
+            y += 2000;
+            find("DrawerView")->set_active(false);
+        }
+        canvas->local_position() = {static_cast<float>(x), static_cast<float>(y), 0};
+        find("ArrowBack")->set_active(y != 0);
+        find("ArrowRight")->set_active(y == 0);
+    }
+    void OnClickObject(const std::string& view) {
+        find(view)->set_active(true);
+        y -= 2000;
+        find("PanelParent")->local_position() = {static_cast<float>(x), static_cast<float>(y), 0};
+        find("ArrowBack")->set_active(true);
+        find("ArrowRight")->set_active(false);
+    }
+    void Press(const std::string& what) {
+        ++class_wide_presses;
+        store().set_int("Save_Pressed_" + what, 1);
+        log::info("pressed " + what);
+        if (what == "Lights") find("Cover")->set_active(true);
+    }
+};
+
+struct HarnessFixture : ::testing::Test {
+    ControllerRegistry registry;
+    HarnessOptions options;
+    HarnessFixture() {
+        registry.add<Panel>("Panel")
+            .op("OnClickArrow", &Panel::OnClickArrow)
+            .op("OnClickObject", &Panel::OnClickObject)
+            .op("Press", &Panel::Press);
+        registry.on_reset([] { Panel::class_wide_presses = 0; });
+        options.launch.content_roots = {DEGUCHI_TEST_FIXTURES "/harness"};
+        options.launch.start_scene = "Room";
+        options.launch.memory_store = true;
+        options.launch.registry = &registry;
+    }
+    std::pair<int, std::string> run(const std::string& script) {
+        std::istringstream in(script);
+        std::ostringstream out;
+        const int code = run_script(in, "test.script", options, out);
+        return {code, out.str()};
+    }
+};
+
+TEST_F(HarnessFixture, ReachLooksAroundUntilTheTargetCanBeTapped) {
+    auto [code, out] = run(
+        "reach Key\n"
+        "tap Key\n"
+        "expect-store Save_Pressed_Key 1\n"
+        "expect-log pressed Key\n"
+        "expect DrawerView visible true\n"
+        "expect PanelParent pos 0 -2000\n"
+        "reach Poster\n"  // back out of the close-up and turn to the other wall
+        "expect PanelParent pos -720 0\n");
+    EXPECT_EQ(code, 0) << out;
+}
+
+TEST_F(HarnessFixture, FailuresNameTheLineWhatWasExpectedAndWhatWasFound) {
+    struct Case {
+        const char* script;
+        const char* report;
+    };
+    const Case cases[] = {
+        {"wait 0.1\ntap Key\n", "test.script:2: tap Key\n  expected: to tap Key\n  found:    PanelParent/DrawerView/Key is hidden"},
+        {"tap Label\n", "found:    Label has no tap area"},
+        {"tap Nothing\n", "found:    no such object in scene Room"},
+        {"call Logic OnClickObject DrawerView\ncall Logic Press Lights\ntap ArrowBack\n",
+         "found:    cover Cover takes the tap at (0, -500)"},
+        {"expect Label text さようなら\n", "expected: text \"さようなら\"\n  found:    text \"ようこそ\""},
+        {"expect ArrowRight pos 10 0\n", "expected: pos 10 0\n  found:    pos 300 0"},
+        {"expect-scene Stage1\n", "expected: scene Stage1\n  found:    scene Room"},
+        {"expect-store Save_Missing 1\n", "found:    Save_Missing = (missing)"},
+        {"expect-log never written\n", "found:    no such line since the last expect-log"},
+        {"expect-sound Effect_ItemGet\n", "found:    no sound started"},
+        {"wait soon\n", "expected: a number of seconds"},
+        {"tap\n", "expected: usage: tap NAME"},
+        {"jump Key\n", "found:    \"jump\""},
+        {"expect Label text \"unclosed\n", "test.script:1: expect Label text \"unclosed\n  malformed line: a quoted word is not closed"},
+        {"call Logic Fly\n", "found:    no controller on Logic has an operation \"Fly\""},
+        {"screenshot shot.png\n", "found:    this build has none"},
+    };
+    for (const Case& c : cases) {
+        auto [code, out] = run(c.script);
+        EXPECT_EQ(code, 1) << c.script;
+        EXPECT_NE(out.find(c.report), std::string::npos) << "script:\n" << c.script << "report:\n" << out;
+    }
+}
+
+TEST_F(HarnessFixture, RelaunchKeepsTheStoreAndDropsClassWideState) {
+    options.launch.memory_store = false;
+    const auto dir = std::filesystem::temp_directory_path() / ("deguchi-harness-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    options.launch.data_dir = dir;
+    auto [code, out] = run(
+        "tap Drawer\n"
+        "tap Key\n"
+        "relaunch\n"
+        "expect-store Save_Pressed_Key 1\n"
+        "expect DrawerView visible false\n");
+    EXPECT_EQ(code, 0) << out;
+    EXPECT_EQ(Panel::class_wide_presses, 0);
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace deguchi

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs the whole test suite: unit tests,
+# harness scripts (walkthroughs, relaunch runs, screenshots), and a build of the engine
+# core with clang and libc++ (the toolchain of the browser build).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+./tools/install-deps.sh
+
+jobs=$(nproc)
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDEGUCHI_WERROR=ON -DDEGUCHI_BUILD_BENCH=ON >/dev/null
+cmake --build build -j "$jobs"
+
+CXX=clang++-14 CXXFLAGS="-stdlib=libc++" LDFLAGS="-stdlib=libc++" \
+  cmake -S . -B build-clang-core -G Ninja -DDEGUCHI_CORE_ONLY=ON -DDEGUCHI_BUILD_TESTS=OFF -DDEGUCHI_WERROR=ON >/dev/null
+cmake --build build-clang-core -j "$jobs"
+
+ctest --test-dir build -j "$jobs" --output-on-failure
