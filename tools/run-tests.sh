@@ -10,7 +10,7 @@ jobs=$(nproc)
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDEGUCHI_WERROR=ON -DDEGUCHI_BUILD_BENCH=ON >/dev/null
 cmake --build build -j "$jobs"
 
-CXX=clang++-14 CXXFLAGS="-stdlib=libc++" LDFLAGS="-stdlib=libc++" \
+CC=clang-14 CXX=clang++-14 CXXFLAGS="-stdlib=libc++" LDFLAGS="-stdlib=libc++" \
   cmake -S . -B build-clang-core -G Ninja -DDEGUCHI_CORE_ONLY=ON -DDEGUCHI_BUILD_TESTS=OFF -DDEGUCHI_WERROR=ON >/dev/null
 cmake --build build-clang-core -j "$jobs"
 

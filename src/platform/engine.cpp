@@ -80,10 +80,7 @@ void Engine::frame(double dt) {
     pointer_down_ = pointer_down_next_;
     pointer_down_next_.reset();
     if (scene_) {
-        std::vector<ObjectHandle> owners;
-        scene_->visit_all([&](Object& o) {
-            if (!o.controllers().empty()) owners.push_back(o.handle());
-        });
+        const std::vector<ObjectHandle> owners = scene_->controller_owners();
         Scene* current = scene_.get();
         for (ObjectHandle h : owners) {
             Object* o = current->get(h);

@@ -76,11 +76,13 @@ AudioSource& Object::add_audio() {
 VideoPlayer& Object::add_video() {
     auto& player = video_.emplace();
     player.scene_ = scene_;
+    scene_->video_owners_.push_back(handle_);
     return player;
 }
 
 Controller* Object::add_controller(std::unique_ptr<Controller> controller, std::string class_name) {
     controller->bind(*this, std::move(class_name));
+    if (controllers_.empty()) scene_->controller_owners_.push_back(handle_);
     controllers_.push_back(std::move(controller));
     return controllers_.back().get();
 }

@@ -54,23 +54,21 @@ Object* Scene::get(ObjectHandle handle) const {
 
 Object* Scene::find(const std::string& name_or_path) const {
     const auto slash = name_or_path.find('/');
-    const std::string first = name_or_path.substr(0, slash);
-    Object* result = nullptr;
-    std::function<bool(Object&)> search = [&](Object& o) {
-        if (o.name() == first) {
-            Object* candidate = slash == std::string::npos ? &o : o.find_child(name_or_path.substr(slash + 1));
-            if (candidate) {
-                result = candidate;
-                return true;
-            }
+    const std::string_view first = std::string_view(name_or_path).substr(0, slash);
+    // Depth-first in tree order without recursion: scenes are searched at every lookup.
+    std::vector<ObjectHandle> stack(roots_.rbegin(), roots_.rend());
+    while (!stack.empty()) {
+        Object* o = get(stack.back());
+        stack.pop_back();
+        if (!o) continue;
+        if (o->name() == first) {
+            Object* candidate = slash == std::string::npos ? o : o->find_child(name_or_path.substr(slash + 1));
+            if (candidate) return candidate;
         }
-        for (ObjectHandle h : o.children())
-            if (Object* c = get(h); c && search(*c)) return true;
-        return false;
-    };
-    for (ObjectHandle h : roots_)
-        if (Object* r = get(h); r && search(*r)) break;
-    return result;
+        const auto& children = o->children();
+        stack.insert(stack.end(), children.rbegin(), children.rend());
+    }
+    return nullptr;
 }
 
 std::vector<Object*> Scene::find_all(const std::string& name) const {
@@ -135,6 +133,9 @@ void Scene::destroy_now(ObjectHandle handle) {
         roots_.erase(std::remove(roots_.begin(), roots_.end(), handle), roots_.end());
     }
     tweens_->kill_target(handle);
+    auto forget = [&](std::vector<ObjectHandle>& list) { list.erase(std::remove(list.begin(), list.end(), handle), list.end()); };
+    forget(controller_owners_);
+    forget(video_owners_);
     Slot& slot = slots_[handle.index];
     slot.object.reset();
     if (++slot.generation == 0) slot.generation = 1;
@@ -190,16 +191,17 @@ void Scene::advance(double dt) {
     time_ += dt;
     scheduler_->advance_to(time_);
     tweens_->update(static_cast<float>(dt));
-    visit_all([&](Object& o) {
-        VideoPlayer* video = o.video();
-        if (!video || !video->is_playing() || video->loop || !content_) return;
+    for (ObjectHandle h : std::vector<ObjectHandle>(video_owners_)) {
+        Object* o = get(h);
+        VideoPlayer* video = o ? o->video() : nullptr;
+        if (!video || !video->is_playing() || video->loop || !content_) continue;
         const VideoClipInfo* info = content_->video(video->clip);
         const double length = info ? info->duration() : 0.0;
         if (time_ - video->started_at_ + 1e-6 >= length) {
             video->playing_ = false;
             if (video->on_finished) video->on_finished();
         }
-    });
+    }
     collect_destroyed();
 }
 

@@ -50,6 +50,9 @@ public:
     // Every object in tree order, shown or not.
     void visit_all(const std::function<void(Object&)>& visit) const;
 
+    // Objects that hold controllers, and those with video players, in creation order.
+    const std::vector<ObjectHandle>& controller_owners() const { return controller_owners_; }
+
     // Time since the scene started, in seconds (advanced by the engine).
     double time() const { return time_; }
 
@@ -85,6 +88,8 @@ private:
     std::vector<std::uint32_t> free_slots_;
     std::vector<ObjectHandle> roots_;
     std::vector<ObjectHandle> pending_destroy_;
+    std::vector<ObjectHandle> controller_owners_;
+    std::vector<ObjectHandle> video_owners_;
     std::size_t live_count_ = 0;
     double time_ = 0;
     std::uint64_t next_audio_id_ = 1;

@@ -1,6 +1,7 @@
 #include "platform/scene_loader.h"
 
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -319,7 +320,7 @@ private:
                     }
                     std::vector<ObjectRef> refs;
                     for (auto& n : names) {
-                        Object* target = scene_.find(n);
+                        Object* target = find_cached(n);
                         if (!target) error(pending.where, "reference \"" + field + "\" names a missing object \"" + n + "\"");
                         else refs.emplace_back(&scene_, target->handle());
                     }
@@ -337,7 +338,7 @@ private:
             Object* obj = scene_.get(pending.object);
             ButtonComponent* button = obj ? obj->button() : nullptr;
             if (!button || button->target.empty() || button->operation.empty()) continue;
-            Object* target = scene_.find(button->target);
+            Object* target = find_cached(button->target);
             if (!target) {
                 error(pending.where, "button: target \"" + button->target + "\" is a missing object");
                 continue;
@@ -368,6 +369,14 @@ private:
         }
     }
 
+    // Many buttons and references name the same few objects; look each name up once.
+    Object* find_cached(const std::string& name) {
+        auto [it, inserted] = found_.try_emplace(name, nullptr);
+        if (inserted) it->second = scene_.find(name);
+        return it->second;
+    }
+
+    std::map<std::string, Object*> found_;
     std::string file_;
     const ContentLibrary& content_;
     const ControllerRegistry& registry_;
