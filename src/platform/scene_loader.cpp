@@ -15,6 +15,22 @@ namespace {
 
 using json = nlohmann::json;
 
+std::string describe_parse_error(const std::string& text, const json::parse_error& e) {
+    std::size_t line = 1, column = 1;
+    const std::size_t end = std::min<std::size_t>(e.byte == 0 ? 0 : e.byte - 1, text.size());
+    for (std::size_t i = 0; i < end; ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            column = 1;
+        } else {
+            ++column;
+        }
+    }
+    std::string what = e.what();
+    if (auto at = what.find("; "); at != std::string::npos) what = what.substr(at + 2);
+    return "bad JSON at line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + what;
+}
+
 struct PendingController {
     Controller* controller;
     const ControllerClass* cls;
@@ -123,6 +139,7 @@ private:
     }
 
     void build_object(const json& o, Object* parent, const std::string& parent_path) {
+        if (o.is_object() && o.contains("include")) return build_include(o, parent, parent_path);
         if (!o.is_object() || !o.contains("name") || !o["name"].is_string() || o["name"].get<std::string>().empty()) {
             error(parent_path.empty() ? "(top level)" : parent_path, "every object needs a non-empty \"name\"");
             return;
@@ -170,6 +187,38 @@ private:
             else
                 for (auto& child : o["children"]) build_object(child, &obj, where);
         }
+    }
+
+    // {"include": "Stage1/wall0.json"} stands for the objects of a fragment file under
+    // scenes/, placed where the entry stands, so a large scene can be kept in parts.
+    void build_include(const json& o, Object* parent, const std::string& parent_path) {
+        const std::string where = parent_path.empty() ? "(top level)" : parent_path;
+        if (o.size() != 1 || !o["include"].is_string()) return error(where, "an include entry holds only \"include\": \"file\"");
+        const std::string name = o["include"].get<std::string>();
+        if (name.find("..") != std::string::npos || name.empty() || name[0] == '/')
+            return error(where, "include \"" + name + "\" must name a file inside the scenes folder");
+        if (include_stack_.size() >= 8) return error(where, "includes nest too deeply at \"" + name + "\"");
+        for (auto& open : include_stack_)
+            if (open == name) return error(where, "include \"" + name + "\" includes itself");
+        std::string problem;
+        const std::string text = content_.read_data_file("scenes/" + name, &problem);
+        if (!problem.empty()) return error(where, "include: " + problem);
+        json fragment;
+        try {
+            fragment = json::parse(text);
+        } catch (const json::parse_error& e) {
+            errors.push_back("scenes/" + name + ": " + describe_parse_error(text, e));
+            return;
+        }
+        const std::string outer_file = file_;
+        file_ = "scenes/" + name;
+        include_stack_.push_back(name);
+        if (!fragment.is_object() || !fragment.contains("objects") || !fragment["objects"].is_array())
+            error("", "a fragment must hold an object with an \"objects\" list");
+        else
+            for (auto& child : fragment["objects"]) build_object(child, parent, parent_path);
+        include_stack_.pop_back();
+        file_ = outer_file;
     }
 
     void build_image(const json& v, Object& obj, const std::string& where) {
@@ -377,6 +426,7 @@ private:
     }
 
     std::map<std::string, Object*> found_;
+    std::vector<std::string> include_stack_;
     std::string file_;
     const ContentLibrary& content_;
     const ControllerRegistry& registry_;
@@ -384,22 +434,6 @@ private:
     std::vector<PendingController> controllers_;
     std::vector<PendingButton> buttons_;
 };
-
-std::string describe_parse_error(const std::string& text, const json::parse_error& e) {
-    std::size_t line = 1, column = 1;
-    const std::size_t end = std::min<std::size_t>(e.byte == 0 ? 0 : e.byte - 1, text.size());
-    for (std::size_t i = 0; i < end; ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            column = 1;
-        } else {
-            ++column;
-        }
-    }
-    std::string what = e.what();
-    if (auto at = what.find("; "); at != std::string::npos) what = what.substr(at + 2);
-    return "bad JSON at line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + what;
-}
 
 }  // namespace
 

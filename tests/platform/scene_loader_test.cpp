@@ -133,3 +133,31 @@ TEST_F(LoaderFixture, EngineKeepsTheCurrentSceneWhenTheNextIsRefused) {
 
 }  // namespace
 }  // namespace deguchi
+
+namespace deguchi {
+namespace {
+
+TEST(SceneFragments, IncludedObjectsTakeTheirPlaceInTheTree) {
+    ContentLibrary content{{DEGUCHI_TEST_FIXTURES "/engine"}};
+    ControllerRegistry registry;
+    auto result = load_scene_file("Fragmented", content, registry, nullptr);
+    ASSERT_TRUE(result.errors.empty()) << result.errors.front();
+    Object* canvas = result.scene->find("Canvas");
+    ASSERT_EQ(canvas->children().size(), 3u);  // Wall0, Wall1, After, in file order
+    EXPECT_EQ(result.scene->get(canvas->children()[2])->name(), "After");
+    EXPECT_NE(result.scene->find("Canvas/Wall1/Poster"), nullptr);
+}
+
+TEST(SceneFragments, ProblemsNameTheFragmentFileAndCyclesAreRefused) {
+    ContentLibrary content{{DEGUCHI_TEST_FIXTURES "/engine"}};
+    ControllerRegistry registry;
+    auto result = load_scene_file("WithParts", content, registry, nullptr);
+    EXPECT_EQ(result.scene, nullptr);
+    std::string all;
+    for (auto& e : result.errors) all += e + "\n";
+    EXPECT_NE(all.find("scenes/parts/broken.json: Bad: image: unknown sprite \"nowhere\""), std::string::npos) << all;
+    EXPECT_NE(all.find("include \"parts/loop.json\" includes itself"), std::string::npos) << all;
+}
+
+}  // namespace
+}  // namespace deguchi
