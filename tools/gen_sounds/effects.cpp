@@ -223,12 +223,12 @@ Track clock_click() {
 }
 
 Track item_get() {
-    Track tr = blank(1.1);
+    Track tr = blank(1.5);
     Rng rng(107);
     const double notes[] = {84, 88, 91, 96, 100};  // C6 E6 G6 C7 E7: a bright major run upwards
     for (int i = 0; i < 5; ++i) {
-        bell(tr, 0.003 + 0.055 * i, midi_hz(notes[i]), i == 4 ? 0.5 : 0.3, 0.5);
-        glockenspiel(tr, 0.003 + 0.055 * i, notes[i] - 12, 0.5);
+        bell(tr, 0.003 + 0.055 * i, midi_hz(notes[i]), i == 4 ? 0.35 : 0.25, 0.5);
+        glockenspiel(tr, 0.003 + 0.055 * i, notes[i] - 12, 0.5, 0.35);
     }
     sparkles(tr, 0.08, 0.6, 28, 4000, 9500, 0.12, rng);
     return with_room(std::move(tr), 0.25, 0.5);
@@ -294,11 +294,11 @@ Track key_kachakon() {
 }
 
 Track iron_open() {
-    Track tr = blank(1.0);
+    Track tr = blank(1.4);
     Rng rng(113);
     creak(tr, 0.0, 0.45, rng, [](double t) { return 60.0 + 110.0 * t; }, {{1150, 0.012}, {2300, 0.008}, {3400, 0.005}},
           0.35);
-    strike(tr, 0.45, {{310, 0.35, 1.0}, {745, 0.25, 0.7}, {1380, 0.18, 0.5}, {2270, 0.1, 0.35}, {3400, 0.06, 0.2}}, 0.5,
+    strike(tr, 0.45, {{310, 0.25, 1.0}, {745, 0.18, 0.7}, {1380, 0.12, 0.5}, {2270, 0.08, 0.35}, {3400, 0.05, 0.2}}, 0.5,
            0.4, rng, 0.3);
     thump(tr, 0.45, 100, 70, 0.01, 0.04, 0.4);
     return with_room(std::move(tr), 0.15, 0.4);
@@ -382,13 +382,13 @@ Track smart_sound() {
 
 // A two-note doorbell chime, the "pin-pon" of a right answer.
 void two_note_chime(Track& tr, double first_hz, double second_hz, double gap) {
-    const std::vector<Partial> bell_parts{{1.0, 1.0, 0.5}, {2.0, 0.45, 0.25}, {3.0, 0.22, 0.12}, {4.2, 0.1, 0.05}};
+    const std::vector<Partial> bell_parts{{1.0, 1.0, 0.4}, {2.0, 0.45, 0.2}, {3.0, 0.22, 0.1}, {4.2, 0.1, 0.05}};
     partials(tr, 0.0, first_hz, bell_parts, 0.5, gap + 0.08, 0.1);
     partials(tr, gap, second_hz, bell_parts, 0.55);
 }
 
 Track quiz_ok() {
-    Track tr = blank(0.85);
+    Track tr = blank(1.4);
     two_note_chime(tr, midi_hz(88), midi_hz(84), 0.16);  // E6 then C6
     return with_room(std::move(tr), 0.15, 0.4);
 }
@@ -491,7 +491,7 @@ Track game_clear() {
     brass(tr, 0.3, 79, 0.15, 0.35);
     for (double n : {72.0, 76.0, 79.0, 84.0}) {
         brass(tr, 0.5, n, 0.95, 0.25);
-        glockenspiel(tr, 0.5, n + 12, 0.6);
+        glockenspiel(tr, 0.5, n + 12, 0.6, 0.4);
     }
     thump(tr, 0.5, 110, 90, 0.02, 0.3, 0.5, 1.2);
     sparkles(tr, 0.55, 1.2, 30, 3500, 9000, 0.08, rng);
@@ -576,8 +576,8 @@ Track footstep_facility() {
 }
 
 Track answer_ok() {
-    Track tr = blank(0.8);
-    const std::vector<Partial> parts{{1.0, 1.0, 0.4}, {2.0, 0.3, 0.15}, {3.0, 0.15, 0.08}};
+    Track tr = blank(1.2);
+    const std::vector<Partial> parts{{1.0, 1.0, 0.3}, {2.0, 0.3, 0.12}, {3.0, 0.15, 0.06}};
     partials(tr, 0.0, midi_hz(84), parts, 0.5, 0.12, 0.03);  // C6
     partials(tr, 0.13, midi_hz(91), parts, 0.55);            // G6
     echo(tr, 0.1, 0.25, 0.3);
@@ -657,7 +657,7 @@ Track shuin() {
     add(tr, 0.0, 0.95, [&](double t) {
         const double f = glide(300, 2400, t / 0.4);
         const double vib = 1.0 + 0.01 * std::sin(kTwoPi * 8.0 * t) * std::exp(-t / 0.3);
-        const double env = std::min(1.0, t / 0.05) * (t < 0.4 ? 1.0 : std::exp(-(t - 0.4) / 0.15));
+        const double env = std::min(1.0, t / 0.05) * (t < 0.4 ? 1.0 : std::exp(-(t - 0.4) / 0.15)) * tail_fade(t, 0.95, 0.2);
         return 0.3 * env * (a.sine(f * vib) + 0.5 * b.sine(f * 1.5 * vib));
     });
     echo(tr, 0.07, 0.3, 0.3);
@@ -740,7 +740,7 @@ Track stone() {
 }
 
 Track valve() {
-    Track tr = blank(0.55);
+    Track tr = blank(1.0);
     Rng rng(304);
     creak(tr, 0.0, 0.26, rng, [](double t) { return 140.0 + 120.0 * t; }, {{1200, 0.01}, {2500, 0.007}}, 0.4);
     strike(tr, 0.26, {{520, 0.25, 1.0}, {1430, 0.15, 0.5}, {2700, 0.08, 0.3}}, 0.5, 0.5, rng, 0.3);
@@ -851,7 +851,7 @@ Track harpoon() {
     Osc band_osc(kRate);
     add(tr, 0.01, 0.5, [&](double t) {  // the rubber band's twang
         const double f = glide(160, 120, t / 0.3) * (1.0 + 0.02 * std::sin(kTwoPi * 18.0 * t));
-        return 0.35 * perc(t, 0.002, 0.12) * band_osc.sine(f);
+        return 0.35 * perc(t, 0.002, 0.12) * tail_fade(t, 0.5, 0.15) * band_osc.sine(f);
     });
     whoosh(tr, 0.01, 0.18, rng, 1500, 4000, 1.2, 0.5, 0.2);  // the spear leaves
     return tr;
@@ -884,7 +884,9 @@ Track digital_switch() {
     Rng rng(314);
     plastic_click(tr, 0.0, rng, 1800, 0.5);
     Osc osc(kRate);
-    add(tr, 0.01, 0.18, [&](double t) { return 0.6 * perc(t, 0.003, 0.06) * osc.sine(glide(700, 1800, t / 0.08)); });
+    add(tr, 0.01, 0.28, [&](double t) {
+        return 0.6 * perc(t, 0.003, 0.06) * tail_fade(t, 0.28, 0.1) * osc.sine(glide(700, 1800, t / 0.08));
+    });
     return tr;
 }
 
@@ -893,10 +895,10 @@ Track goal() {
     Rng rng(315);
     const double run[] = {84, 88, 91, 96};  // C6 E6 G6 C7
     for (int i = 0; i < 4; ++i) {
-        glockenspiel(tr, 0.09 * i, run[i], 0.9);
-        celesta(tr, 0.09 * i, run[i] - 12, 0.6);
+        glockenspiel(tr, 0.09 * i, run[i], 0.9, 0.5);
+        celesta(tr, 0.09 * i, run[i] - 12, 0.6, 1.0);
     }
-    for (double n : {84.0, 88.0, 91.0, 96.0}) bell(tr, 0.4, midi_hz(n), 0.9, 0.25);
+    for (double n : {84.0, 88.0, 91.0, 96.0}) bell(tr, 0.4, midi_hz(n), 0.45, 0.25);
     for (double n : {72.0, 76.0, 79.0}) strings(tr, 0.4, n, 0.9, 0.8, 0.05, 0.5);
     thump(tr, 0.4, 100, 80, 0.03, 0.35, 0.4, 1.2);
     sparkles(tr, 0.4, 1.4, 36, 4000, 9500, 0.1, rng);
@@ -1074,7 +1076,7 @@ Track title_button() {
     Osc osc(kRate), second(kRate);
     add(tr, 0.0, 0.2, [&](double t) {
         const double f = 880.0 + 170.0 * std::exp(-t / 0.008);
-        return perc(t, 0.001, 0.05) * (osc.sine(f) + 0.15 * second.sine(2.0 * f));
+        return perc(t, 0.001, 0.05) * tail_fade(t, 0.2, 0.05) * (osc.sine(f) + 0.15 * second.sine(2.0 * f));
     });
     plastic_click(tr, 0.0, rng, 3000, 0.1);
     return tr;

@@ -163,10 +163,12 @@ inline void bell(Track& track, double at, double freq, double tau, double gain) 
              gain);
 }
 
-inline void glockenspiel(Track& track, double at, double midi, double vel) {
+// `ring` is the fundamental's decay time; a jingle that must end soon rings shorter.
+inline void glockenspiel(Track& track, double at, double midi, double vel, double ring = 1.1) {
     const double f = midi_hz(midi);
-    partials(track, at, f, {{1.0, 1.0, 1.1}, {2.76, 0.35, 0.35}, {5.40, 0.15, 0.15}, {8.93, 0.06, 0.07}}, 0.3 * vel,
-             1e9, 0.08, 0.0005);
+    const double r = ring / 1.1;
+    partials(track, at, f, {{1.0, 1.0, ring}, {2.76, 0.35, 0.35 * r}, {5.40, 0.15, 0.15 * r}, {8.93, 0.06, 0.07 * r}},
+             0.3 * vel, 1e9, 0.08, 0.0005);
 }
 
 inline void celesta(Track& track, double at, double midi, double vel, double hold = 1e9) {
