@@ -29,5 +29,5 @@ using std::experimental::suspend_always;
 using std::experimental::suspend_never;
 }  // namespace deguchi::coro
 #else
-#error "This compiler has no coroutine support: neither <coroutine> nor <experimental/coroutine> exists."
+#error "No usable coroutine header: <coroutine> is missing (or DEGUCHI_CORO_USE_EXPERIMENTAL is set) and <experimental/coroutine> too."
 #endif

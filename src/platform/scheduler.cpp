@@ -33,6 +33,21 @@ void NextFrame::await_suspend(Task::Handle waiting) const {
     promise.scheduler->suspend_until(promise.sequence, waiting, promise.scheduler->now_);
 }
 
+void Task::Awaiter::await_suspend(Handle parent) noexcept {
+    promise_type& parent_promise = parent.promise();
+    promise_type& child_promise = child.handle_.promise();
+    child_promise.scheduler = parent_promise.scheduler;
+    child_promise.sequence = parent_promise.sequence;
+    child_promise.continuation = parent;
+    if (parent_promise.scheduler) parent_promise.scheduler->hand_over(parent_promise.sequence, child.handle_);
+}
+
+void Task::promise_type::FinalAwaiter::await_suspend(Handle finished) noexcept {
+    promise_type& promise = finished.promise();
+    if (promise.continuation && promise.scheduler)
+        promise.scheduler->hand_over(promise.sequence, promise.continuation);
+}
+
 Scheduler::~Scheduler() {
     closing_ = true;
     // A frame's destructors may stop or start sequences; start() refuses while closing,
@@ -70,6 +85,7 @@ void Scheduler::stop(SequenceId id) {
     if (it->second.running) {
         it->second.stopped = true;
         it->second.resume_point = {};
+        it->second.hand_over_to = {};
     } else {
         destroy(it);
     }
@@ -150,17 +166,26 @@ void Scheduler::suspend_until(SequenceId id, coro::coroutine_handle<> waiting, d
     waits_.push(Wait{due, next_wait_order_++, id});
 }
 
+void Scheduler::hand_over(SequenceId id, coro::coroutine_handle<> next) {
+    auto it = sequences_.find(id);
+    if (it == sequences_.end() || it->second.stopped) return;
+    it->second.hand_over_to = next;
+}
+
 void Scheduler::resume(SequenceId id) {
     auto it = sequences_.find(id);
     if (it == sequences_.end() || it->second.stopped || !it->second.resume_point) return;
     Sequence& sequence = it->second;
-    const auto point = std::exchange(sequence.resume_point, {});
+    auto point = std::exchange(sequence.resume_point, {});
     sequence.running = true;
     ++resuming_;
-    point.resume();
+    // `sequence` stays good throughout: map nodes stay put while others come and go,
+    // and a running sequence is only marked stopped, never erased.
+    while (point) {
+        point.resume();
+        point = std::exchange(sequence.hand_over_to, {});
+    }
     --resuming_;
-    // `sequence` is still good: map nodes stay put while others come and go, and a
-    // running sequence is only marked stopped, never erased.
     sequence.running = false;
     end_if_over(id);
 }

@@ -14,8 +14,9 @@
 //
 // Stopping is safe at any moment, from anywhere, including from inside the sequence
 // being stopped. A stopped sequence never resumes again; its frame (and the locals'
-// destructors) goes at once, except for a sequence that is running at that moment: that
-// one keeps running until its next co_await or its end, and its frame goes then.
+// destructors) goes at once, except for a sequence that is running at that moment: its
+// code carries on up to its next co_await (or to the end of the coroutine it is in; an
+// awaiting parent is not resumed), and its frames go then.
 // The Scheduler must not be destroyed from inside one of its own sequences.
 
 #include <cstdint>
@@ -60,12 +61,15 @@ public:
 private:
     friend struct WaitSeconds;
     friend struct NextFrame;
+    friend struct Task::Awaiter;
+    friend struct Task::promise_type::FinalAwaiter;
 
     struct Sequence {
         Task task;
         std::uint64_t owner = 0;
         std::string name;
         coro::coroutine_handle<> resume_point;  // the innermost frame waiting, if any
+        coro::coroutine_handle<> hand_over_to;  // the frame to run next without waiting
         bool running = false;
         bool stopped = false;
     };
@@ -79,6 +83,7 @@ private:
     };
 
     void suspend_until(SequenceId id, coro::coroutine_handle<> waiting, double due);
+    void hand_over(SequenceId id, coro::coroutine_handle<> next);
     void resume(SequenceId id);
     // Frees the frame of a sequence that has finished or was stopped while it ran.
     void end_if_over(SequenceId id);

@@ -48,12 +48,7 @@ public:
         coro::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
-            coro::coroutine_handle<> await_suspend(Handle finished) noexcept {
-                // Symmetric transfer back to the parent keeps long chains of awaits that
-                // finish at once from growing the stack.
-                auto parent = finished.promise().continuation;
-                return parent ? parent : coro::noop_coroutine();
-            }
+            void await_suspend(Handle finished) noexcept;  // hands control back to the parent
             void await_resume() noexcept {}
         };
         FinalAwaiter final_suspend() noexcept { return {}; }
@@ -79,16 +74,14 @@ public:
     // True once the body has run to its end (or thrown).
     bool done() const noexcept { return !handle_ || handle_.done(); }
 
+    // Control passes between parent and child through the scheduler (a trampoline)
+    // rather than by returning the next handle from await_suspend: g++ makes that a
+    // tail call only at -O2 without sanitizers, and wasm without its tail-call feature
+    // never does, so a loop over children that finish at once would eat the stack.
     struct Awaiter {
         Task& child;
         bool await_ready() const noexcept { return child.done(); }
-        coro::coroutine_handle<> await_suspend(Handle parent) noexcept {
-            promise_type& p = child.handle_.promise();
-            p.scheduler = parent.promise().scheduler;
-            p.sequence = parent.promise().sequence;
-            p.continuation = parent;
-            return child.handle_;
-        }
+        void await_suspend(Handle parent) noexcept;
         void await_resume() const {
             if (child.handle_ && child.handle_.promise().error)
                 std::rethrow_exception(child.handle_.promise().error);

@@ -182,6 +182,12 @@ TEST(Scheduler, TasksRunOnlyWhenStartedAndAreKeptOnlyWhileUnfinished) {
     EXPECT_FALSE(w.s().is_running(empty));
     EXPECT_EQ(w.s().running_count(), 0u);
     EXPECT_EQ(w.trace, Trace{"instant starts@0"});
+
+    // Cleanup that starts a sequence while the scheduler is being destroyed starts nothing.
+    World closing;
+    closing.begin("c", ticker(closing, "c", [&closing] { closing.begin("late", steps(closing, "late", {0.1})); }));
+    closing.scheduler.reset();
+    EXPECT_EQ(closing.trace, Trace{"~c"});
 }
 
 TEST(Scheduler, TheClockNeverGoesBack) {
@@ -241,12 +247,14 @@ TEST(Scheduler, StoppingEndsSequencesAtOnceAndSafelyFromAnywhere) {
              w.begin("a", ticker(w, "a"));
              w.begin("loader", actor(w, "loader", 2, [](World& w2) {
                          w2.s().stop_all();
+                         w2.trace.push_back("running " + std::to_string(w2.s().running_count()));
                          w2.begin("next", ticker(w2, "next"), 2);
                      }));
              w.begin("b", ticker(w, "b"));  // due in the same frame, after the loader
          },
          {},
-         {"a@1", "loader@1", "b@1", "a@2", "loader@2", "~a", "~b", "loader goes on", "~loader", "next@3"},
+         {"a@1", "loader@1", "b@1", "a@2", "loader@2", "~a", "~b", "running 0", "loader goes on", "~loader",
+          "next@3"},
          1},
         {"a sequence stops itself",
          [](World& w) {
@@ -298,25 +306,27 @@ TEST(Scheduler, StoppingEndsSequencesAtOnceAndSafelyFromAnywhere) {
 // ---------------------------------------------------------------------------------
 // Child tasks.
 
-Task child_step(World& w, std::string name, double wait, std::function<void(World&)> when_done = {}) {
+Task child_step(World& w, std::string name, double wait, std::function<void(World&)> when_done = {},
+                bool wait_after_done = false) {
     Guard guard{w.trace, name};
     w.mark(name + " begins");
     co_await wait_seconds(wait);
     w.mark(name + " ends");
-    if (when_done) {
-        when_done(w);
+    if (when_done) when_done(w);
+    if (wait_after_done) {
         co_await next_frame();
         w.mark(name + " after its wait");
     }
 }
 
-Task parent_of_two(World& w, std::function<void(World&)> when_second_done) {
+Task parent_of_two(World& w, std::function<void(World&)> when_second_done, bool second_waits_after) {
     Guard guard{w.trace, "parent"};
     { Task unused = child_step(w, "unused", 0); }
     co_await child_step(w, "first", 0.05);
     w.mark("parent between");
-    Task second = child_step(w, "second", 0.1, std::move(when_second_done));
+    Task second = child_step(w, "second", 0.1, std::move(when_second_done), second_waits_after);
     co_await second;
+    w.mark("parent after second");
     co_await wait_seconds(1.0);
     w.mark("parent ends");
 }
@@ -325,22 +335,27 @@ TEST(Scheduler, AChildTaskRunsInsideItsParentAndDiesWithIt) {
     struct Case {
         const char* label;
         std::function<void(World&)> when_second_done;
+        bool second_waits_after;
         std::function<void(World&)> at_frame_5;
         Trace ending;
     };
+    const auto stop_own_owner = [](World& w) { w.s().stop_owner(7); };
     const std::vector<Case> cases = {
-        {"left alone", {}, {}, {"second ends@9", "~second", "parent ends@69", "~parent"}},
-        {"stopped while the child waits", {}, [](World& w) { w.s().stop(w.ids["parent"]); }, {"~second", "~parent"}},
-        {"scheduler destroyed while the child waits", {}, [](World& w) { w.scheduler.reset(); },
+        {"left alone", {}, false, {}, {"second ends@9", "~second", "parent after second@9", "parent ends@69", "~parent"}},
+        {"stopped while the child waits", {}, false, [](World& w) { w.s().stop(w.ids["parent"]); },
          {"~second", "~parent"}},
-        {"the child stops its own owner's sequences", [](World& w) { w.s().stop_owner(7); }, {},
+        {"scheduler destroyed while the child waits", {}, false, [](World& w) { w.scheduler.reset(); },
+         {"~second", "~parent"}},
+        {"the child stops its own sequence, then waits", stop_own_owner, true, {},
+         {"second ends@9", "~second", "~parent"}},
+        {"the child stops its own sequence and returns: the parent is not resumed", stop_own_owner, false, {},
          {"second ends@9", "~second", "~parent"}},
     };
     const Trace beginning = {"first begins@0", "first ends@3", "~first", "parent between@3", "second begins@3"};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         World w;
-        w.begin("parent", parent_of_two(w, c.when_second_done), 7);
+        w.begin("parent", parent_of_two(w, c.when_second_done, c.second_waits_after), 7);
         for (int f = 1; f <= 80 && w.scheduler; ++f) {
             w.s().advance_to(frame_time(f));
             if (f == 5 && c.at_frame_5) c.at_frame_5(w);
@@ -365,9 +380,6 @@ Task count_in_children(int& count, int children) {
 }
 
 TEST(Scheduler, ChildrenThatFinishAtOnceDoNotGrowTheStack) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "under AddressSanitizer g++ does not turn the transfer into a tail call";
-#endif
     Scheduler s;
     int count = 0;
     const SequenceId id = s.start(count_in_children(count, 1'000'000), 1, "counter");
