@@ -59,17 +59,52 @@ void BM_BusyFrameSoftware720x1280(benchmark::State& state) {
     OffscreenRenderer offscreen(content, options);
     const FrameOutput frame = busy_frame();
     std::string error;
-    if (!offscreen.render(frame, &error)) {  // warms the caches
-        state.SkipWithError(error.c_str());
-        return;
+    // Warm: rasters and texts on the first frame, steady copies on the second.
+    for (int warm = 0; warm < 3; ++warm) {
+        if (!offscreen.render(frame, &error)) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
     }
     for (auto _ : state) {
         offscreen.render(frame);
         benchmark::DoNotOptimize(offscreen.surface()->pixels);
     }
     state.counters["rasterisations"] = static_cast<double>(offscreen.renderer().stats().svg_rasterisations);
+    state.counters["copies"] = static_cast<double>(offscreen.renderer().stats().steady_copies);
 }
 BENCHMARK(BM_BusyFrameSoftware720x1280)->Unit(benchmark::kMillisecond);
+
+// The same frame while everything slides (the view turning to the next wall): no
+// two frames look alike, so nothing can be drawn from a steady copy.
+void BM_BusyFrameSlidingSoftware720x1280(benchmark::State& state) {
+    const auto cache = std::filesystem::temp_directory_path() / "deguchi-bench-raster";
+    ContentLibrary content({std::filesystem::path(DEGUCHI_TEST_FIXTURES) / "desktop" / "content"});
+    RendererOptions options;
+    options.raster_cache_dir = cache;
+    OffscreenRenderer offscreen(content, options);
+    const FrameOutput still = busy_frame();
+    std::string error;
+    if (!offscreen.render(still, &error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    FrameOutput sliding = still;
+    float offset = 0;
+    for (auto _ : state) {
+        offset += 0.37f;
+        for (std::size_t i = 0; i < sliding.draw_list.size(); ++i) {
+            DrawItem& item = sliding.draw_list[i];
+            Affine2D& t = item.kind == DrawItem::Kind::Sprite ? item.sprite.transform : item.text.transform;
+            const Affine2D& original = still.draw_list[i].kind == DrawItem::Kind::Sprite ? still.draw_list[i].sprite.transform
+                                                                                         : still.draw_list[i].text.transform;
+            t = Affine2D::translation(i == 0 ? 0 : offset, 0) * original;
+        }
+        offscreen.render(sliding);
+        benchmark::DoNotOptimize(offscreen.surface()->pixels);
+    }
+}
+BENCHMARK(BM_BusyFrameSlidingSoftware720x1280)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

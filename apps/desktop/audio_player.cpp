@@ -59,7 +59,7 @@ void AudioPlayer::apply(const AudioCommand& command) {
         case AudioCommand::Kind::Play: {
             if (channel_playing_for(source.channel, command.source_id)) Mix_HaltChannel(source.channel);
             source.channel = -1;
-            if (Mix_Chunk* chunk = clip(command.clip)) {
+            if (Mix_Chunk* chunk = clip(command.clip, command.source_name)) {
                 source.channel = start(chunk, command.loop, source.volume);
                 if (source.channel >= 0) channels_[static_cast<std::size_t>(source.channel)] = {command.source_id, false};
             }
@@ -75,7 +75,7 @@ void AudioPlayer::apply(const AudioCommand& command) {
                 Mix_Volume(source.channel, mixer_volume(source.volume));
             break;
         case AudioCommand::Kind::PlayOneShot:
-            if (Mix_Chunk* chunk = clip(command.clip)) {
+            if (Mix_Chunk* chunk = clip(command.clip, command.source_name)) {
                 const int channel = start(chunk, false, command.volume * source.volume);
                 if (channel >= 0) channels_[static_cast<std::size_t>(channel)] = {command.source_id, true};
             }
@@ -112,15 +112,17 @@ int AudioPlayer::start(Mix_Chunk* chunk, bool loop, float volume) {
     return channel;
 }
 
-Mix_Chunk* AudioPlayer::clip(const std::string& id) {
+Mix_Chunk* AudioPlayer::clip(const std::string& id, const std::string& for_source) {
     if (!open_) return nullptr;
     if (auto it = clips_.find(id); it != clips_.end()) return it->second;
     Mix_Chunk* chunk = nullptr;
     if (const auto file = content_.clip_file(id)) {
         chunk = Mix_LoadWAV(file->c_str());
-        if (!chunk) log::warning("sound \"" + id + "\" can't be played: " + file->string() + ": " + Mix_GetError());
+        if (!chunk)
+            log::warning("sound \"" + id + "\" (" + for_source + ") can't be played: " + file->string() + ": " +
+                         Mix_GetError());
     } else {
-        log::warning("sound \"" + id + "\" is not in the content; it stays silent");
+        log::warning("sound \"" + id + "\" (" + for_source + ") is not in the content; it stays silent");
     }
     clips_[id] = chunk;
     return chunk;

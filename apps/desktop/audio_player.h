@@ -67,7 +67,7 @@ private:
         bool one_shot = false;
     };
 
-    Mix_Chunk* clip(const std::string& id);
+    Mix_Chunk* clip(const std::string& id, const std::string& for_source);
     int start(Mix_Chunk* chunk, bool loop, float volume);
     bool channel_playing_for(int channel, std::uint64_t source_id) const;
 

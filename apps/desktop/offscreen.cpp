@@ -6,7 +6,6 @@
 namespace deguchi::desktop {
 
 OffscreenRenderer::OffscreenRenderer(const ContentLibrary& content, RendererOptions options, int width, int height) {
-    image_ready_ = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface_) {
         setup_error_ = std::string("cannot make a ") + std::to_string(width) + "x" + std::to_string(height) +
@@ -25,7 +24,6 @@ OffscreenRenderer::~OffscreenRenderer() {
     renderer_.reset();  // its textures belong to the software renderer
     if (software_) SDL_DestroyRenderer(software_);
     if (surface_) SDL_FreeSurface(surface_);
-    if (image_ready_) IMG_Quit();
 }
 
 bool OffscreenRenderer::ready(std::string* error) const {

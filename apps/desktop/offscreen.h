@@ -37,7 +37,6 @@ private:
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* software_ = nullptr;
     std::unique_ptr<Renderer> renderer_;
-    bool image_ready_ = false;
     std::string setup_error_;
 };
 

@@ -17,6 +17,22 @@ namespace {
 // gone for longer than this is dropped.
 constexpr std::uint64_t kTextKeepFrames = 10;
 constexpr int kMaxTextureSide = 4096;
+// A copy made for one steady look is dropped once that look is gone for a while.
+constexpr std::uint64_t kSteadyCopyKeepFrames = 30;
+// SDL's software triangle filler overflows (and crashes) when a triangle's area
+// times its texture's size is large; turned quads are cut into pieces below this.
+constexpr double kSoftwareTriangleLimit = double(1 << 26);
+
+bool all_opaque(const SDL_Surface* surface) {
+    if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface->pixels) +
+                                                                 static_cast<std::ptrdiff_t>(y) * surface->pitch);
+        for (int x = 0; x < surface->w; ++x)
+            if ((row[x] >> 24) != 0xFF) return false;
+    }
+    return true;
+}
 
 std::uint8_t to_byte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
@@ -33,13 +49,56 @@ struct Renderer::SpriteSource {
 };
 
 struct Renderer::SpriteTexture {
+    std::string key;
     SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+    bool opaque = false;  // every pixel fully opaque: drawn without blending when untinted
     std::size_t bytes = 0;
     std::uint64_t last_drawn = 0;
 };
 
+// Corners in output pixels: top-left, top-right, bottom-right, bottom-left of the
+// picture as it should be seen.
+struct Renderer::ScreenQuad {
+    Vec2 corner[4];
+    // Not turned, sheared or mirrored: it covers an axis-aligned rectangle.
+    bool upright() const {
+        constexpr float kSlack = 1e-3f;
+        return std::fabs(corner[0].y - corner[1].y) < kSlack && std::fabs(corner[0].x - corner[3].x) < kSlack &&
+               corner[1].x > corner[0].x && corner[3].y > corner[0].y;
+    }
+    float width() const { return corner[1].x - corner[0].x; }
+    float height() const { return corner[3].y - corner[0].y; }
+    // Broken transforms in the content (NaN, or scaled far past any screen) draw
+    // nothing rather than reach rasterising or SDL's integer conversions.
+    bool drawable() const {
+        constexpr float kFarOff = 1e6f;
+        for (const Vec2& c : corner)
+            if (!(std::fabs(c.x) < kFarOff) || !(std::fabs(c.y) < kFarOff)) return false;
+        return true;
+    }
+    // Whether any of it falls inside `area` (the rest of a room's walls don't).
+    bool touches(const PixelRect& area) const {
+        float min_x = corner[0].x, max_x = min_x, min_y = corner[0].y, max_y = min_y;
+        for (const Vec2& c : corner) {
+            min_x = std::min(min_x, c.x), max_x = std::max(max_x, c.x);
+            min_y = std::min(min_y, c.y), max_y = std::max(max_y, c.y);
+        }
+        return max_x > area.x && min_x < area.x + area.w && max_y > area.y && min_y < area.y + area.h;
+    }
+};
+
 struct Renderer::TextTexture {
     SDL_Texture* texture = nullptr;
+    std::uint64_t last_drawn = 0;
+};
+
+// A textured quad as it appears on screen (placed, shaped, tinted), drawn once into
+// an upright texture of its bounding box.
+struct Renderer::SteadyCopy {
+    SDL_Texture* texture = nullptr;
+    int w = 0, h = 0;
+    bool covers_itself = false;  // the quad fills the whole box
     std::uint64_t last_drawn = 0;
 };
 
@@ -55,6 +114,7 @@ Renderer::Renderer(SDL_Renderer* target, const ContentLibrary& content, Renderer
     if (target_ && SDL_GetRendererInfo(target_, &info) == 0) {
         if (info.max_texture_width > 0) max_texture_size_ = std::min(max_texture_size_, info.max_texture_width);
         if (info.max_texture_height > 0) max_texture_size_ = std::min(max_texture_size_, info.max_texture_height);
+        software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     }
 }
 
@@ -63,13 +123,17 @@ Renderer::~Renderer() { drop_textures(); }
 void Renderer::drop_textures() {
     for (auto& [key, entry] : sprite_textures_) SDL_DestroyTexture(entry->texture);
     for (auto& [key, entry] : text_textures_) SDL_DestroyTexture(entry->texture);
+    for (auto& [key, entry] : steady_copies_) SDL_DestroyTexture(entry->texture);
     sprite_textures_.clear();
     text_textures_.clear();
+    steady_copies_.clear();
+    seen_last_frame_.clear();
 }
 
 const RendererStats& Renderer::stats() const {
     stats_.sprite_textures = sprite_textures_.size();
     stats_.text_textures = text_textures_.size();
+    stats_.steady_copies = steady_copies_.size();
     stats_.sprite_texture_bytes = 0;
     for (auto& [key, entry] : sprite_textures_) stats_.sprite_texture_bytes += entry->bytes;
     return stats_;
@@ -79,14 +143,16 @@ void Renderer::render(const FrameOutput& frame) {
     int width = 0, height = 0;
     if (SDL_GetRendererOutputSize(target_, &width, &height) != 0) return;
     letterbox_ = Letterbox::fit(width, height);
+    // The whole output, whatever SDL last made of a resize or a full-screen switch.
+    SDL_RenderSetViewport(target_, nullptr);
     SDL_RenderSetClipRect(target_, nullptr);
     SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
     SDL_RenderClear(target_);
     // A minimised window has no pixels; keep every cache as it is until it returns.
     if (letterbox_.scale() <= 0) return;
     ++frame_;
-    const PixelRect area = letterbox_.viewport();
-    const SDL_Rect clip{area.x, area.y, area.w, area.h};
+    clip_ = letterbox_.viewport();
+    const SDL_Rect clip{clip_.x, clip_.y, clip_.w, clip_.h};
     // Things beside the view (the next wall of a room) must not show in the bars.
     SDL_RenderSetClipRect(target_, &clip);
     for (const DrawItem& item : frame.draw_list) {
@@ -97,18 +163,145 @@ void Renderer::render(const FrameOutput& frame) {
     end_frame();
 }
 
-void Renderer::draw_quad(SDL_Texture* texture, const Affine2D& transform, Vec2 size, const Color& color) {
+Renderer::ScreenQuad Renderer::screen_quad(const Affine2D& transform, Vec2 size) const {
     const float hw = size.x * 0.5f, hh = size.y * 0.5f;
-    const Vec2 corners[4] = {{-hw, hh}, {hw, hh}, {hw, -hh}, {-hw, -hh}};  // top-left first, clockwise on screen
-    const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    const SDL_Color tint{to_byte(color.r), to_byte(color.g), to_byte(color.b), to_byte(color.a)};
-    SDL_Vertex vertices[4];
-    for (int i = 0; i < 4; ++i) {
-        const Vec2 p = letterbox_.to_output(transform.apply(corners[i]));
-        vertices[i] = SDL_Vertex{SDL_FPoint{p.x, p.y}, tint, uv[i]};
+    const Vec2 local[4] = {{-hw, hh}, {hw, hh}, {hw, -hh}, {-hw, -hh}};
+    ScreenQuad quad;
+    for (int i = 0; i < 4; ++i) quad.corner[i] = letterbox_.to_output(transform.apply(local[i]));
+    return quad;
+}
+
+void Renderer::draw_geometry(SDL_Texture* texture, int texture_w, int texture_h, ScreenQuad quad, Tint tint,
+                             bool blend) {
+    SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    const SDL_Color colour{tint.r, tint.g, tint.b, tint.a};
+    if (quad.upright() && std::fabs(quad.width() - texture_w) < 1 && std::fabs(quad.height() - texture_h) < 1) {
+        // Texel for pixel: snapped to whole pixels it is copied, not resampled.
+        const float x0 = std::round(quad.corner[0].x), y0 = std::round(quad.corner[0].y);
+        const float x1 = x0 + static_cast<float>(texture_w), y1 = y0 + static_cast<float>(texture_h);
+        quad.corner[0] = {x0, y0}, quad.corner[1] = {x1, y0}, quad.corner[2] = {x1, y1}, quad.corner[3] = {x0, y1};
     }
-    static constexpr int kIndices[6] = {0, 1, 2, 2, 3, 0};
-    SDL_RenderGeometry(target_, texture, vertices, 4, kIndices, 6);
+
+    int pieces = 1;
+    if (software_ && !quad.upright()) {
+        const Vec2 u{quad.corner[1].x - quad.corner[0].x, quad.corner[1].y - quad.corner[0].y};
+        const Vec2 v{quad.corner[3].x - quad.corner[0].x, quad.corner[3].y - quad.corner[0].y};
+        const double triangle_area = std::fabs(static_cast<double>(u.x) * v.y - static_cast<double>(u.y) * v.x) / 2;
+        const double load = triangle_area * std::max(texture_w, texture_h);
+        pieces = std::clamp(static_cast<int>(std::ceil(std::sqrt(load / kSoftwareTriangleLimit))), 1, 64);
+    }
+
+    // A grid of pieces x pieces cells over the quad, each two triangles.
+    const int side = pieces + 1;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    vertices.reserve(static_cast<std::size_t>(side * side));
+    indices.reserve(static_cast<std::size_t>(pieces * pieces * 6));
+    const Vec2 origin = quad.corner[0];
+    const Vec2 across{quad.corner[1].x - origin.x, quad.corner[1].y - origin.y};
+    const Vec2 down{quad.corner[3].x - origin.x, quad.corner[3].y - origin.y};
+    for (int j = 0; j < side; ++j) {
+        for (int i = 0; i < side; ++i) {
+            const float s = static_cast<float>(i) / pieces, t = static_cast<float>(j) / pieces;
+            const SDL_FPoint at{origin.x + across.x * s + down.x * t, origin.y + across.y * s + down.y * t};
+            vertices.push_back(SDL_Vertex{at, colour, SDL_FPoint{s, t}});
+        }
+    }
+    for (int j = 0; j < pieces; ++j) {
+        for (int i = 0; i < pieces; ++i) {
+            const int a = j * side + i, b = a + 1, c = a + side + 1, d = a + side;
+            indices.insert(indices.end(), {a, b, c, c, d, a});
+        }
+    }
+    SDL_RenderGeometry(target_, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+}
+
+void Renderer::draw_textured(const std::string& texture_key, SDL_Texture* texture, int texture_w, int texture_h,
+                             bool opaque, const ScreenQuad& quad, const Color& color) {
+    const Tint tint{to_byte(color.r), to_byte(color.g), to_byte(color.b), to_byte(color.a)};
+    if (tint.a == 0) return;
+
+    const bool untinted = tint.white();
+    const bool plain_copy = untinted && quad.upright() && std::fabs(quad.width() - texture_w) < 1 &&
+                            std::fabs(quad.height() - texture_h) < 1;
+    if (software_ && !plain_copy) {
+        int copy_x = 0, copy_y = 0;
+        if (const SteadyCopy* copy = steady_copy(texture_key, texture, texture_w, texture_h, quad, tint, &copy_x, &copy_y)) {
+            ScreenQuad at;
+            const float x0 = static_cast<float>(copy_x), y0 = static_cast<float>(copy_y);
+            const float x1 = x0 + static_cast<float>(copy->w), y1 = y0 + static_cast<float>(copy->h);
+            at.corner[0] = {x0, y0}, at.corner[1] = {x1, y0}, at.corner[2] = {x1, y1}, at.corner[3] = {x0, y1};
+            const bool copy_opaque = opaque && tint.a == 255 && copy->covers_itself;
+            draw_geometry(copy->texture, copy->w, copy->h, at, Tint{}, !copy_opaque);
+            return;
+        }
+    }
+    draw_geometry(texture, texture_w, texture_h, quad, tint, !(opaque && untinted));
+}
+
+const Renderer::SteadyCopy* Renderer::steady_copy(const std::string& texture_key, SDL_Texture* texture, int texture_w,
+                                                  int texture_h, const ScreenQuad& quad, Tint tint, int* at_x,
+                                                  int* at_y) {
+    float min_x = quad.corner[0].x, max_x = min_x, min_y = quad.corner[0].y, max_y = min_y;
+    for (const Vec2& c : quad.corner) {
+        min_x = std::min(min_x, c.x), max_x = std::max(max_x, c.x);
+        min_y = std::min(min_y, c.y), max_y = std::max(max_y, c.y);
+    }
+    const int left = static_cast<int>(std::floor(min_x)), top = static_cast<int>(std::floor(min_y));
+    const int right = static_cast<int>(std::ceil(max_x)), bottom = static_cast<int>(std::ceil(max_y));
+    // Only the part inside the view is ever seen, so that is all that is copied.
+    const int x0 = std::max(clip_.x, left), y0 = std::max(clip_.y, top);
+    const int x1 = std::min(clip_.x + clip_.w, right), y1 = std::min(clip_.y + clip_.h, bottom);
+    if (x1 <= x0 || y1 <= y0) return nullptr;
+    *at_x = x0, *at_y = y0;
+
+    // The copy's size and the corners relative to it, to an eighth of a pixel, and
+    // the tint fix what it holds; identical quads in other places share it.
+    std::string key = texture_key;
+    key += '|' + std::to_string(x1 - x0) + 'x' + std::to_string(y1 - y0) + '|';
+    for (const Vec2& c : quad.corner)
+        key += std::to_string(std::lround((c.x - static_cast<float>(x0)) * 8)) + ',' +
+               std::to_string(std::lround((c.y - static_cast<float>(y0)) * 8)) + ';';
+    key += std::to_string(tint.r) + ',' + std::to_string(tint.g) + ',' + std::to_string(tint.b) + ',' +
+           std::to_string(tint.a);
+    if (auto it = steady_copies_.find(key); it != steady_copies_.end()) {
+        it->second->last_drawn = frame_;
+        return it->second.get();
+    }
+    // Only what looks the same two frames running is worth a copy; a tween gives
+    // every frame its own look.
+    auto [seen, first_time] = seen_last_frame_.try_emplace(key, frame_);
+    const bool steady = !first_time && seen->second + 1 >= frame_;
+    seen->second = frame_;
+    if (!steady) return nullptr;
+
+    auto copy = std::make_unique<SteadyCopy>();
+    copy->w = x1 - x0, copy->h = y1 - y0;
+    copy->covers_itself = quad.upright() && std::fabs(quad.corner[0].x - x0) < 1e-3f &&
+                          std::fabs(quad.corner[0].y - y0) < 1e-3f && std::fabs(quad.corner[2].x - x1) < 1e-3f &&
+                          std::fabs(quad.corner[2].y - y1) < 1e-3f;
+    copy->texture = SDL_CreateTexture(target_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, copy->w, copy->h);
+    if (!copy->texture) return nullptr;
+    bool drawn = SDL_SetRenderTarget(target_, copy->texture) == 0;
+    if (drawn) {
+        SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(target_, 255, 255, 255, 0);
+        SDL_RenderClear(target_);
+        ScreenQuad local = quad;
+        for (Vec2& c : local.corner) c = {c.x - static_cast<float>(x0), c.y - static_cast<float>(y0)};
+        // No blending: the copy takes the tinted texels, alpha and all, as they are.
+        draw_geometry(texture, texture_w, texture_h, local, tint, false);
+    }
+    SDL_SetRenderTarget(target_, nullptr);
+    const SDL_Rect clip{clip_.x, clip_.y, clip_.w, clip_.h};
+    SDL_RenderSetClipRect(target_, &clip);
+    if (!drawn) {
+        SDL_DestroyTexture(copy->texture);
+        return nullptr;
+    }
+    copy->last_drawn = frame_;
+    return steady_copies_.emplace(std::move(key), std::move(copy)).first->second.get();
 }
 
 Renderer::SpriteSource* Renderer::source_for(const std::string& id) {
@@ -140,7 +333,7 @@ Renderer::SpriteSource* Renderer::source_for(const std::string& id) {
     return sources_.emplace(id, std::move(source)).first->second.get();
 }
 
-SDL_Texture* Renderer::texture_for(const std::string& id, SpriteSource& source, float pixels_per_unit) {
+Renderer::SpriteTexture* Renderer::texture_for(const std::string& id, SpriteSource& source, float pixels_per_unit) {
     int width = 0, height = 0;
     std::string key = id;
     if (source.kind == SpriteSource::Kind::Svg) {
@@ -173,24 +366,51 @@ SDL_Texture* Renderer::texture_for(const std::string& id, SpriteSource& source, 
         }
         SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(target_, surface) : nullptr;
         if (surface && !texture) error = std::string("SDL could not make a texture: ") + SDL_GetError();
-        const std::size_t bytes = surface ? static_cast<std::size_t>(surface->w) * surface->h * 4 : 0;
-        if (surface) SDL_FreeSurface(surface);
+        auto entry = std::make_unique<SpriteTexture>();
+        if (surface) {
+            entry->key = key;
+            entry->texture = texture;
+            entry->width = surface->w;
+            entry->height = surface->h;
+            entry->opaque = all_opaque(surface);
+            entry->bytes = static_cast<std::size_t>(surface->w) * surface->h * 4;
+            SDL_FreeSurface(surface);
+        }
         if (!texture) {
             // Broken content stays broken for this run: tell once, then draw nothing.
             log::warning("sprite \"" + id + "\" is not drawn: " + error);
             source.kind = SpriteSource::Kind::Unusable;
             return nullptr;
         }
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-        it = sprite_textures_.emplace(key, std::make_unique<SpriteTexture>(SpriteTexture{texture, bytes, 0})).first;
+        it = sprite_textures_.emplace(key, std::move(entry)).first;
     }
     it->second->last_drawn = frame_;
-    return it->second->texture;
+    return it->second.get();
+}
+
+// An image with no sprite: a plain rectangle of its colour (fades, covers, dimmers).
+void Renderer::draw_solid(const ScreenQuad& quad, const Color& color) {
+    auto channel = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    const SDL_Color c{channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
+    if (quad.upright()) {
+        SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(target_, c.r, c.g, c.b, c.a);
+        const SDL_FRect rect{quad.corner[0].x, quad.corner[0].y, quad.width(), quad.height()};
+        SDL_RenderFillRectF(target_, &rect);
+        return;
+    }
+    SDL_Vertex vertices[4];
+    for (int i = 0; i < 4; ++i) vertices[i] = SDL_Vertex{SDL_FPoint{quad.corner[i].x, quad.corner[i].y}, c, SDL_FPoint{0, 0}};
+    const int indices[6] = {0, 1, 2, 2, 3, 0};
+    SDL_RenderGeometry(target_, nullptr, vertices, 4, indices, 6);
 }
 
 void Renderer::draw_sprite(const DrawSprite& sprite) {
     if (sprite.color.a <= 0 || sprite.size.x == 0 || sprite.size.y == 0) return;
+    const ScreenQuad quad = screen_quad(sprite.transform, sprite.size);
+    if (!quad.drawable() || !quad.touches(clip_)) return;
+    if (sprite.sprite.empty()) return draw_solid(quad, sprite.color);
     SpriteSource* source = source_for(sprite.sprite);
     if (source->kind == SpriteSource::Kind::Unusable) return;
     const Affine2D& t = sprite.transform;
@@ -201,8 +421,10 @@ void Renderer::draw_sprite(const DrawSprite& sprite) {
         pixels_per_unit = std::max(on_screen_w / source->natural_size.x, on_screen_h / source->natural_size.y);
     else if (on_screen_w <= 0 && on_screen_h <= 0)
         return;
-    SDL_Texture* texture = texture_for(sprite.sprite, *source, pixels_per_unit);
-    if (texture) draw_quad(texture, t, sprite.size, sprite.color);
+    SpriteTexture* texture = texture_for(sprite.sprite, *source, pixels_per_unit);
+    if (!texture) return;
+    draw_textured(texture->key, texture->texture, texture->width, texture->height, texture->opaque, quad,
+                  sprite.color);
 }
 
 bool Renderer::ensure_font() {
@@ -241,9 +463,11 @@ SDL_Texture* Renderer::make_text_texture(const DrawText& text, int box_w, int bo
         *error = std::string("SDL could not make a surface: ") + SDL_GetError();
         return nullptr;
     }
-    // Glyphs are white and the tint colours them when drawn, so a fade doesn't
-    // re-render; transparent white keeps blended glyph edges from darkening.
-    SDL_FillRect(canvas, nullptr, SDL_MapRGBA(canvas->format, 255, 255, 255, 0));
+    // Glyphs are set in the text's colour (drawing untinted is the fast way on a
+    // CPU) and only its alpha is left to the tint, so a fade doesn't re-render.
+    // The transparent background has the same colour, so blended edges keep it.
+    const SDL_Color ink{to_byte(text.color.r), to_byte(text.color.g), to_byte(text.color.b), 255};
+    SDL_FillRect(canvas, nullptr, SDL_MapRGBA(canvas->format, ink.r, ink.g, ink.b, 0));
     const int line_skip = TTF_FontLineSkip(font);
     const int block_h = line_skip * static_cast<int>(lines.size() - 1) + TTF_FontHeight(font);
     int y = 0;
@@ -251,7 +475,7 @@ SDL_Texture* Renderer::make_text_texture(const DrawText& text, int box_w, int bo
     else if (text.valign == TextVAlign::Bottom) y = box_h - block_h;
     for (const std::string& line : lines) {
         if (!line.empty()) {
-            if (SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255})) {
+            if (SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, line.c_str(), ink)) {
                 int x = 0;
                 if (text.align == TextAlign::Center) x = (box_w - glyphs->w) / 2;
                 else if (text.align == TextAlign::Right) x = box_w - glyphs->w;
@@ -270,6 +494,7 @@ SDL_Texture* Renderer::make_text_texture(const DrawText& text, int box_w, int bo
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     ++stats_.text_renders;
     return texture;
 }
@@ -277,6 +502,8 @@ SDL_Texture* Renderer::make_text_texture(const DrawText& text, int box_w, int bo
 void Renderer::draw_text(const DrawText& text) {
     if (text.text.empty() || text.color.a <= 0) return;
     const Affine2D& t = text.transform;
+    const ScreenQuad quad = screen_quad(t, text.box);
+    if (!quad.drawable() || !quad.touches(clip_)) return;
     const float scale_x = column_length(t.a, t.b) * letterbox_.scale();
     const float scale_y = column_length(t.c, t.d) * letterbox_.scale();
     const int box_w = std::min(max_texture_size_, static_cast<int>(std::lround(std::fabs(text.box.x) * scale_x)));
@@ -286,7 +513,9 @@ void Renderer::draw_text(const DrawText& text) {
 
     std::string key = text.text;
     key += '\x1f' + std::to_string(FontSet::eighths_of_pixel(font_px)) + ',' + std::to_string(box_w) + ',' + std::to_string(box_h) + ',' +
-           std::to_string(static_cast<int>(text.align)) + ',' + std::to_string(static_cast<int>(text.valign));
+           std::to_string(static_cast<int>(text.align)) + ',' + std::to_string(static_cast<int>(text.valign)) + ',' +
+           std::to_string(to_byte(text.color.r)) + ',' + std::to_string(to_byte(text.color.g)) + ',' +
+           std::to_string(to_byte(text.color.b));
     auto it = text_textures_.find(key);
     if (it == text_textures_.end()) {
         if (!ensure_font()) return;
@@ -299,17 +528,25 @@ void Renderer::draw_text(const DrawText& text) {
         it = text_textures_.emplace(key, std::make_unique<TextTexture>(TextTexture{texture, 0})).first;
     }
     it->second->last_drawn = frame_;
-    draw_quad(it->second->texture, t, text.box, text.color);
+    draw_textured(key, it->second->texture, box_w, box_h, false, quad, Color{1, 1, 1, text.color.a});
 }
 
 void Renderer::end_frame() {
-    for (auto it = text_textures_.begin(); it != text_textures_.end();) {
-        if (it->second->last_drawn + kTextKeepFrames < frame_) {
-            SDL_DestroyTexture(it->second->texture);
-            it = text_textures_.erase(it);
-        } else {
-            ++it;
+    auto drop_unused = [this](auto& textures, std::uint64_t keep_frames) {
+        for (auto it = textures.begin(); it != textures.end();) {
+            if (it->second->last_drawn + keep_frames < frame_) {
+                SDL_DestroyTexture(it->second->texture);
+                it = textures.erase(it);
+            } else {
+                ++it;
+            }
         }
+    };
+    drop_unused(text_textures_, kTextKeepFrames);
+    drop_unused(steady_copies_, kSteadyCopyKeepFrames);
+    for (auto it = seen_last_frame_.begin(); it != seen_last_frame_.end();) {
+        if (it->second + 1 < frame_) it = seen_last_frame_.erase(it);
+        else ++it;
     }
     std::size_t bytes = 0;
     for (auto& [key, entry] : sprite_textures_) bytes += entry->bytes;

@@ -2,8 +2,10 @@
 // Draws a frame's draw list into an SDL_Renderer: the design space is fitted into
 // the output with black bars, sprites are textured quads under any affine
 // transform, texts are wrapped, laid out in their box and drawn as one texture.
-// What it keeps between frames is only pixels (rasters and text textures), never
-// anything about the game.
+// What it keeps between frames is only pixels, never anything about the game:
+// SVG rasters per size step (in memory and on disk), one texture per distinct
+// text (string, size, colour, box, alignment) while it is shown, and on a
+// software renderer copies of what stays the same from frame to frame.
 
 #include <cstdint>
 #include <filesystem>
@@ -43,6 +45,7 @@ struct RendererStats {
     std::uint64_t text_renders = 0;        // text textures made
     std::size_t sprite_textures = 0;       // held now
     std::size_t text_textures = 0;         // held now
+    std::size_t steady_copies = 0;         // held now (software rendering)
     std::size_t sprite_texture_bytes = 0;  // held now
 };
 
@@ -70,12 +73,25 @@ private:
     struct SpriteSource;
     struct SpriteTexture;
     struct TextTexture;
+    struct ScreenQuad;
+    struct SteadyCopy;
+    struct Tint {
+        std::uint8_t r = 255, g = 255, b = 255, a = 255;
+        bool white() const { return r == 255 && g == 255 && b == 255 && a == 255; }
+    };
 
     void draw_sprite(const DrawSprite& sprite);
     void draw_text(const DrawText& text);
-    void draw_quad(SDL_Texture* texture, const Affine2D& transform, Vec2 size, const Color& color);
+    ScreenQuad screen_quad(const Affine2D& transform, Vec2 size) const;
+    void draw_solid(const ScreenQuad& quad, const Color& color);
+    void draw_textured(const std::string& texture_key, SDL_Texture* texture, int texture_w, int texture_h, bool opaque,
+                       const ScreenQuad& quad, const Color& color);
+    // Without `blend` the texels (alpha too) replace what is below.
+    void draw_geometry(SDL_Texture* texture, int texture_w, int texture_h, ScreenQuad quad, Tint tint, bool blend);
+    const SteadyCopy* steady_copy(const std::string& texture_key, SDL_Texture* texture, int texture_w, int texture_h,
+                                  const ScreenQuad& quad, Tint tint, int* at_x, int* at_y);
     SpriteSource* source_for(const std::string& id);
-    SDL_Texture* texture_for(const std::string& id, SpriteSource& source, float pixels_per_unit);
+    SpriteTexture* texture_for(const std::string& id, SpriteSource& source, float pixels_per_unit);
     SDL_Texture* make_text_texture(const DrawText& text, int box_w, int box_h, float wrap_width, float font_px,
                                    std::string* error);
     bool ensure_font();
@@ -88,10 +104,17 @@ private:
     Letterbox letterbox_;
     std::uint64_t frame_ = 0;
     int max_texture_size_ = 4096;
+    bool software_ = false;
+    PixelRect clip_;
 
     std::unordered_map<std::string, std::unique_ptr<SpriteSource>> sources_;
     std::unordered_map<std::string, std::unique_ptr<SpriteTexture>> sprite_textures_;
     std::unordered_map<std::string, std::unique_ptr<TextTexture>> text_textures_;
+    // Software rendering only: scaling, turning and tinting while blending are slow
+    // on a CPU, so what looks the same from frame to frame is drawn from a copy
+    // that already looks that way.
+    std::unordered_map<std::string, std::unique_ptr<SteadyCopy>> steady_copies_;
+    std::unordered_map<std::string, std::uint64_t> seen_last_frame_;
     std::unordered_set<std::string> logged_problems_;
 
     std::unique_ptr<FontSet> fonts_;

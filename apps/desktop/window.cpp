@@ -187,6 +187,8 @@ void Window::set_fullscreen(bool on) {
         return;
     }
     fullscreen_ = on;
+    // Without a window manager to do it, the window would keep the screen's size.
+    if (!on) SDL_SetWindowSize(window_, windowed_size_.width, windowed_size_.height);
 }
 
 Letterbox Window::input_mapping() const {

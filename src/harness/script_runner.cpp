@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <istream>
+#include <map>
 #include <memory>
 #include <ostream>
 #include <set>
@@ -12,13 +13,19 @@
 #include "platform/controller_registry.h"
 #include "platform/log.h"
 
+#include <nlohmann/json.hpp>
+
 namespace deguchi {
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 // Operations that move the view, which `reach` may tap like a player looking around.
+// Special actions that only open a view (a drawer, the corridor) are listed per scene in
+// the content's harness.json, since others of the same operation start events.
 const std::set<std::string> kArrowOperations = {"OnClickArrow"};
 const std::set<std::string> kOpenerOperations = {"OnClickObject"};
+constexpr double kSettleSeconds = 0.5;
+constexpr double kSpecialOpenerSettleSeconds = 2.5;
 
 struct Failure {
     std::string expected;
@@ -281,12 +288,15 @@ private:
         if (!o) return Failure{"an object " + w[1], "no such object in scene " + engine().active_scene_name()};
         OpArg arg;
         if (w.size() == 4) {
-            ArgKind kind = ArgKind::String;
+            bool takes_int = false, takes_string = false;
             for (auto& c : o->controllers())
                 if (auto* cls = engine().registry().find(c->class_name()))
-                    if (auto it = cls->operations.find(w[2]); it != cls->operations.end()) kind = it->second.kind;
+                    if (auto it = cls->operations.find(w[2]); it != cls->operations.end()) {
+                        takes_int = takes_int || it->second.accepts(ArgKind::Int);
+                        takes_string = takes_string || it->second.accepts(ArgKind::String);
+                    }
             int n = 0;
-            if (kind == ArgKind::Int && parse_int(w[3], n)) arg = n;
+            if (takes_int && (!takes_string || parse_int(w[3], n)) && parse_int(w[3], n)) arg = n;
             else arg = w[3];
         }
         const std::string problem = engine().call_operation(*o, w[2], arg);
@@ -327,9 +337,49 @@ private:
     }
 
     void tap_object(Object& o) {
+        const bool special = o.button() && !kOpenerOperations.count(o.button()->operation) &&
+                             !kArrowOperations.count(o.button()->operation);
         engine().tap(o.world_transform().apply({0, 0}));
         collect();
-        advance(0.5);
+        advance(special ? kSpecialOpenerSettleSeconds : kSettleSeconds);
+    }
+
+    // Close-up openers: every OnClickObject button, and the special actions the scene's
+    // entry in harness.json names as openers.
+    std::vector<Object*> tappable_openers() {
+        std::vector<Object*> found = tappable_with(kOpenerOperations);
+        const auto& special = special_openers();
+        if (special.empty()) return found;
+        std::set<std::string> operations;
+        for (auto& [op, args] : special) operations.insert(op);
+        for (Object* o : tappable_with(operations)) {
+            const auto* arg = std::get_if<std::string>(&o->button()->arg);
+            auto it = special.find(o->button()->operation);
+            if (arg && it != special.end() && it->second.count(*arg)) found.push_back(o);
+        }
+        return found;
+    }
+
+    const std::map<std::string, std::set<std::string>>& special_openers() {
+        const std::string scene = engine().active_scene_name();
+        auto cached = special_openers_.find(scene);
+        if (cached != special_openers_.end()) return cached->second;
+        auto& entry = special_openers_[scene];
+        std::string error;
+        const std::string text = launch_->content().read_data_file("harness.json", &error);
+        if (text.empty()) return entry;
+        auto json = nlohmann::json::parse(text, nullptr, false);
+        if (json.is_discarded() || !json.is_object()) {
+            out_ << "harness.json is not valid JSON; reach uses only the plain close-up openers\n";
+            return entry;
+        }
+        auto openers = json.value("openers", nlohmann::json::object());
+        if (!openers.contains(scene) || !openers[scene].is_object()) return entry;
+        for (auto& [op, args] : openers[scene].items())
+            if (args.is_array())
+                for (auto& a : args)
+                    if (a.is_string()) entry[op].insert(a.get<std::string>());
+        return entry;
     }
 
     bool tap_arrow(const std::string& direction) {
@@ -343,7 +393,7 @@ private:
         if (tappable(target)) return true;
         if (depth >= 6 || ++steps_ > 4000) return false;
         std::vector<std::string> openers;
-        for (Object* o : tappable_with(kOpenerOperations)) openers.push_back(o->path());
+        for (Object* o : tappable_openers()) openers.push_back(o->path());
         for (const std::string& path : openers) {
             Object* opener = find(path);
             Vec2 point;
@@ -464,6 +514,7 @@ private:
     std::string log_text_;
     std::set<std::string> sounds_;
     int steps_ = 0;
+    std::map<std::string, std::map<std::string, std::set<std::string>>> special_openers_;
 };
 
 }  // namespace

@@ -19,9 +19,19 @@ namespace deguchi {
 
 class ContentLibrary;
 
+// One operation name may take no argument, a string or an integer; each form is
+// registered on its own (`OnSwitchScene()` and `OnSwitchScene(SceneName)`).
 struct OperationBinding {
-    ArgKind kind = ArgKind::None;
-    std::function<void(Controller&, const OpArg&)> call;
+    std::function<void(Controller&, const OpArg&)> forms[3];
+    bool accepts(ArgKind kind) const { return static_cast<bool>(forms[static_cast<int>(kind)]); }
+    void call(Controller& c, const OpArg& arg) const { forms[static_cast<int>(arg_kind(arg))](c, arg); }
+    // The forms it takes, for messages: "a string", "no argument or a string" ...
+    std::string describe() const {
+        std::string out;
+        for (ArgKind k : {ArgKind::None, ArgKind::String, ArgKind::Int})
+            if (accepts(k)) out += (out.empty() ? "" : " or ") + std::string(arg_kind_name(k));
+        return out;
+    }
 };
 
 struct RefBinding {
@@ -54,18 +64,17 @@ public:
     explicit ControllerClassBuilder(ControllerClass& cls) : cls_(cls) {}
 
     ControllerClassBuilder& op(const std::string& name, void (T::*fn)()) {
-        cls_.operations[name] = {ArgKind::None, [fn](Controller& c, const OpArg&) { (static_cast<T&>(c).*fn)(); }};
+        cls_.operations[name].forms[0] = [fn](Controller& c, const OpArg&) { (static_cast<T&>(c).*fn)(); };
         return *this;
     }
     ControllerClassBuilder& op(const std::string& name, void (T::*fn)(const std::string&)) {
-        cls_.operations[name] = {ArgKind::String, [fn](Controller& c, const OpArg& a) {
-                                     (static_cast<T&>(c).*fn)(std::get<std::string>(a));
-                                 }};
+        cls_.operations[name].forms[1] = [fn](Controller& c, const OpArg& a) {
+            (static_cast<T&>(c).*fn)(std::get<std::string>(a));
+        };
         return *this;
     }
     ControllerClassBuilder& op(const std::string& name, void (T::*fn)(int)) {
-        cls_.operations[name] = {ArgKind::Int,
-                                 [fn](Controller& c, const OpArg& a) { (static_cast<T&>(c).*fn)(std::get<int>(a)); }};
+        cls_.operations[name].forms[2] = [fn](Controller& c, const OpArg& a) { (static_cast<T&>(c).*fn)(std::get<int>(a)); };
         return *this;
     }
     ControllerClassBuilder& ref(const std::string& name, ObjectRef T::*field, bool optional = false) {

@@ -140,9 +140,9 @@ std::string Engine::call_operation(Object& target, const std::string& operation,
         if (!cls) continue;
         auto it = cls->operations.find(operation);
         if (it == cls->operations.end()) continue;
-        if (it->second.kind != arg_kind(arg))
-            return "operation " + operation + " of " + cls->name + " takes " + arg_kind_name(it->second.kind) +
-                   ", not " + arg_kind_name(arg_kind(arg));
+        if (!it->second.accepts(arg_kind(arg)))
+            return "operation " + operation + " of " + cls->name + " takes " + it->second.describe() + ", not " +
+                   arg_kind_name(arg_kind(arg));
         try {
             it->second.call(*c, arg);
         } catch (const std::exception& e) {

@@ -189,8 +189,10 @@ Object& Scene::placeholder() {
 
 void Scene::advance(double dt) {
     time_ += dt;
-    scheduler_->advance_to(time_);
+    // Tweens step before sequences resume, so a sequence that sets a value the moment a
+    // tween on it ends (a snap after a slide) has the last word.
     tweens_->update(static_cast<float>(dt));
+    scheduler_->advance_to(time_);
     for (ObjectHandle h : std::vector<ObjectHandle>(video_owners_)) {
         Object* o = get(h);
         VideoPlayer* video = o ? o->video() : nullptr;

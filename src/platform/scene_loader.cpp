@@ -412,8 +412,8 @@ private:
                 error(pending.where, "button: unknown operation \"" + button->operation + "\" of " + classes);
                 continue;
             }
-            if (op->kind != arg_kind(button->arg))
-                error(pending.where, "button: operation \"" + button->operation + "\" takes " + arg_kind_name(op->kind) +
+            if (!op->accepts(arg_kind(button->arg)))
+                error(pending.where, "button: operation \"" + button->operation + "\" takes " + op->describe() +
                                          ", the button passes " + arg_kind_name(arg_kind(button->arg)));
         }
     }

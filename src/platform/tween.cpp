@@ -181,6 +181,7 @@ struct TweenManager::Player {
     std::int64_t loop = 0;    // passes finished
     double pass_time = 0;     // seconds into the current pass
     std::function<void()> on_complete;
+    bool primed = false;  // has seen the start of an update
     bool ended = false;
 
     bool backwards() const { return loop_type == LoopType::Yoyo && loop % 2 == 1; }
@@ -226,8 +227,9 @@ TweenId TweenManager::play(Sequence sequence) {
     player->items.reserve(sequence.entries_.size());
     for (Sequence::Entry& entry : sequence.entries_) {
         if (entry.tween) {
+            std::function<void()> on_complete = std::move(entry.tween->on_complete_);
             Item item = make_item(std::move(*entry.tween), entry.start, true);
-            item.callback = std::move(entry.tween->on_complete_);
+            item.callback = std::move(on_complete);
             player->items.push_back(std::move(item));
         } else {
             Item item;
@@ -298,6 +300,16 @@ void TweenManager::update(float dt) {
     ++busy_;
     // Players added by callbacks from here on wait for the next update.
     const std::size_t count = players_.size();
+    // A lone tween played since the last update starts from the value shown when it was
+    // played, not from what an earlier tween on the same property writes this update.
+    for (std::size_t i = 0; i < count; ++i) {
+        Player& player = *players_[i];
+        if (player.primed || player.ended) continue;
+        player.primed = true;
+        if (!player.single || player.delay_left > 0) continue;
+        Item& item = player.items.front();
+        if (Object* object = scene_.get(item.target)) begin(item, *object);
+    }
     for (std::size_t i = 0; i < count; ++i) {
         Player& player = *players_[i];
         if (!player.ended) step(player, step_seconds);
@@ -372,42 +384,56 @@ void TweenManager::step(Player& player, double dt) {
 
 void TweenManager::sweep(Player& player, double position, bool backwards) {
     std::vector<Item>& items = player.items;
-    const std::size_t count = items.size();
-    for (std::size_t n = 0; n < count; ++n) {
-        // Going backwards the earliest item is applied last, so it wins at the start.
-        Item& item = items[backwards ? count - 1 - n : n];
-        if (!backwards && item.start > position + kEpsilon) break;
-        if (item.done || item.dropped || (backwards && item.end() < position - kEpsilon)) continue;
-        if (item.is_callback) {
-            item.done = true;
-            run(item.callback);
-            if (player.ended) return;
-            continue;
+    if (!backwards) {
+        for (Item& item : items) {
+            if (item.start > position + kEpsilon) break;
+            if (!item.done && !item.dropped && !touch(player, item, position, false)) return;
         }
-        Object* object = scene_.get(item.target);
-        if (!object) {
-            if (player.single) {
-                player.ended = true;
-                return;
-            }
-            item.dropped = true;
-            continue;
-        }
-        if (!item.begun) begin(item, *object);
-        if (backwards) {
-            const bool at_start = position <= item.start + kEpsilon;
-            apply(item, *object, at_start ? 0 : position - item.start, at_start);
-            item.done = at_start;
-        } else {
-            const bool at_end = position >= item.end() - kEpsilon;
-            apply(item, *object, at_end ? item.length : position - item.start);
-            if (at_end) {
-                item.done = true;
-                run(item.callback);
-                if (player.ended) return;
-            }
-        }
+        return;
     }
+    // Backwards, every frame must look as it did at the same moment going forwards.
+    // Items the playhead leaves behind write their start values first, latest first;
+    // the items still under the playhead then write over them in start order.
+    const auto reached = [position](const Item& item) {
+        return !item.done && !item.dropped && item.end() >= position - kEpsilon;
+    };
+    for (std::size_t n = items.size(); n-- > 0;) {
+        Item& item = items[n];
+        if (reached(item) && position <= item.start + kEpsilon && !touch(player, item, position, true)) return;
+    }
+    for (Item& item : items)
+        if (reached(item) && !touch(player, item, position, true)) return;
+}
+
+bool TweenManager::touch(Player& player, Item& item, double position, bool backwards) {
+    if (item.is_callback) {
+        item.done = true;
+        run(item.callback);
+        return !player.ended;
+    }
+    Object* object = scene_.get(item.target);
+    if (!object) {
+        if (player.single) {
+            player.ended = true;
+            return false;
+        }
+        item.dropped = true;
+        return true;
+    }
+    if (!item.begun) begin(item, *object);
+    if (backwards) {
+        const bool at_start = position <= item.start + kEpsilon;
+        apply(item, *object, at_start ? 0 : position - item.start, at_start);
+        item.done = at_start;
+        return true;
+    }
+    const bool at_end = position >= item.end() - kEpsilon;
+    apply(item, *object, at_end ? item.length : position - item.start);
+    if (at_end) {
+        item.done = true;
+        run(item.callback);
+    }
+    return !player.ended;
 }
 
 void TweenManager::finish(Player& player) {
@@ -476,9 +502,11 @@ void TweenManager::apply(Item& item, Object& object, double local_time, bool at_
     } else if (local_time >= item.length) {
         progress = item.loop_type == LoopType::Yoyo && item.loops % 2 == 0 ? 0 : 1;
     } else {
-        const double loops_done = std::floor(local_time / item.duration);
-        const double within = local_time / item.duration - loops_done;
-        progress = item.loop_type == LoopType::Yoyo && std::fmod(loops_done, 2.0) == 1.0 ? 1 - within : within;
+        const double cycles = local_time / item.duration;
+        const double loops_done = std::floor(cycles);
+        const double within = cycles - loops_done;
+        const bool returning = item.loop_type == LoopType::Yoyo && (static_cast<std::int64_t>(loops_done) & 1) != 0;
+        progress = returning ? 1 - within : within;
     }
     const float t = ease(item.ease, static_cast<float>(progress));
     const auto mix = [&](int i) { return (1 - t) * item.from[i] + t * item.to[i]; };

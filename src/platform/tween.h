@@ -12,13 +12,15 @@
 //   scene.tweens().play(std::move(pulse));
 //
 // Timing rules the game relies on:
+// - A tween moves by the dt of every update that begins after it was played: played
+//   before an update (by a tap, a controller, a timed sequence), it moves by that
+//   update's whole dt, so one played between two frames ends exactly its duration
+//   later; played from inside an update (a tween callback), it first moves in the next.
 // - The start value is read when the tween begins: after its delay, or when a sequence
-//   reaches it. So a sequence of moves goes from wherever the previous one ended.
-// - A tween played before an update (by a tap, a controller, a timed sequence) is
-//   stepped by that whole update, so a tween of d seconds and a wait of d seconds
-//   started together end on the same frame. A tween played during an update (from a
-//   callback) is first stepped by the next update and so starts from the values that
-//   update left behind.
+//   reaches it, so a sequence of moves goes from wherever the previous one ended. A
+//   lone tween without a delay reads it at the start of its first update, before any
+//   tween writes, so it starts from what was on screen when it was played (even if an
+//   earlier tween still drives the same property).
 // - When several running tweens drive the same property, the one started later wins:
 //   every update applies them in the order they were played, including the final
 //   value of one that ends while a later one still runs.
@@ -180,6 +182,8 @@ private:
     void run(const std::function<void()>& callback);
     void step(Player& player, double dt);
     void sweep(Player& player, double position, bool backwards);
+    // Applies one item at `position`; false once the player has ended.
+    bool touch(Player& player, Item& item, double position, bool backwards);
     void finish(Player& player);
     void begin(Item& item, Object& object);
     void apply(Item& item, Object& object, double local_time, bool at_start = false);

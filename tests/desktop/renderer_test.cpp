@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -155,7 +156,10 @@ INSTANTIATE_TEST_SUITE_P(
         PlacementCase{"rotated a quarter turn less a half: a diamond", Affine2D::rotation_degrees(45), {100, 100},
                       {{0, 0}, {65, 0}, {0, -65}}, {{45, 45}, {-45, -45}, {75, 0}}},
         PlacementCase{"mirrored", Affine2D::translation(0, -500) * Affine2D::scaling(-1, 1), {100, 100},
-                      {{0, -500}, {45, -455}}, {{55, -500}}}));
+                      {{0, -500}, {45, -455}}, {{55, -500}}},
+        // Big and turned: SDL's own software triangles overflow on this.
+        PlacementCase{"turned and nearly as big as the view", Affine2D::rotation_degrees(1), {700, 1200},
+                      {{0, 0}, {0, 590}, {-340, -590}}, {{355, 620}, {-355, -620}}}));
 
 TEST_F(RendererTest, TintMultipliesColourAndAlphaBlendsOverWhatIsBelow) {
     // White from x -300 to -100, a red half-transparent sprite from -200 to 0 over it.
@@ -164,6 +168,17 @@ TEST_F(RendererTest, TintMultipliesColourAndAlphaBlendsOverWhatIsBelow) {
     EXPECT_TRUE(near_colour(design_pixel(out, -250, -300), kWhite)) << "white alone";
     EXPECT_TRUE(near_colour(design_pixel(out, -150, -300), {255, 128, 128})) << "red over white";
     EXPECT_TRUE(near_colour(design_pixel(out, -50, -300), {128, 0, 0})) << "red over the black clear";
+}
+
+TEST_F(RendererTest, ImagesWithoutASpriteArePlainRectanglesOfTheirColour) {
+    // A half-transparent black fade over white, and a turned solid square.
+    SDL_Surface* out = render({white_background(), sprite("", Affine2D::translation(0, 300), {720, 200}, {0, 0, 0, 0.5f}),
+                               sprite("", Affine2D::translation(0, -300) * Affine2D::rotation_degrees(45), {100, 100},
+                                      {0, 0, 1, 1})});
+    EXPECT_TRUE(near_colour(design_pixel(out, 0, 300), {128, 128, 128})) << "fade over white";
+    EXPECT_TRUE(near_colour(design_pixel(out, 0, 0), kWhite)) << "outside the fade";
+    EXPECT_TRUE(near_colour(design_pixel(out, 0, -300 + 60), kBlue)) << "a turned square reaches further up";
+    EXPECT_TRUE(near_colour(design_pixel(out, 55, -300 + 55), kWhite)) << "its corner cut away by the turn";
 }
 
 TEST_F(RendererTest, SvgWithOnlyAViewBoxAndPngSpritesDraw) {
@@ -181,6 +196,25 @@ TEST_F(RendererTest, SvgWithOnlyAViewBoxAndPngSpritesDraw) {
     EXPECT_TRUE(near_colour(design_pixel(out, -95, 400), {0, 255, 0}));
     EXPECT_TRUE(near_colour(design_pixel(out, -80, -400), {255, 0, 0})) << "left half of the PNG";
     EXPECT_TRUE(near_colour(design_pixel(out, 80, -400), {0, 255, 0})) << "right half of the PNG";
+}
+
+TEST_F(RendererTest, WhatLiesOutsideTheViewIsNeitherRasterisedNorRendered) {
+    OffscreenRenderer offscreen(content_, options());
+    // The next wall of a room, one view width to the right.
+    render({sprite("fixture/door", Affine2D::translation(720, 0), {240, 400}),
+            text("隣の壁", Affine2D::translation(720, 0), {300, 100}, 40)},
+           &offscreen);
+    EXPECT_EQ(offscreen.renderer().stats().svg_rasterisations, 0u);
+    EXPECT_EQ(offscreen.renderer().stats().text_renders, 0u);
+}
+
+TEST_F(RendererTest, BrokenTransformsDrawNothing) {
+    const float nan = std::nanf("");
+    SDL_Surface* out = render({sprite("fixture/blue_square", Affine2D{nan, 0, 0, 1, 0, 0}, {100, 100}),
+                               sprite("fixture/blue_square", Affine2D::scaling(1e9f, 1e9f), {100, 100}),
+                               sprite("fixture/blue_square", Affine2D::scaling(0, 1), {100, 100}),
+                               text("出口", Affine2D{1, 0, 0, 1, nan, 0}, {100, 100}, 30)});
+    EXPECT_TRUE(near_colour(design_pixel(out, 0, 0), kBlack));
 }
 
 TEST_F(RendererTest, MissingOrBrokenSpritesDrawNothingAndAreReportedOnce) {
@@ -376,10 +410,58 @@ TEST_F(RendererTest, TextIsRenderedOnceWhileShownAndDroppedSoonAfter) {
     EXPECT_EQ(offscreen.renderer().stats().text_textures, 0u);
 }
 
+struct SteadyCase {
+    const char* why;
+    std::vector<DrawItem> items;
+};
+
+void PrintTo(const SteadyCase& c, std::ostream* os) { *os << c.why; }
+
+class SteadyFrameTest : public RendererTest, public ::testing::WithParamInterface<SteadyCase> {};
+
+// On the software renderer a frame that stays the same is drawn from copies made
+// on its second showing; it must look as it did the first time.
+TEST_P(SteadyFrameTest, LooksTheSameFromCopiesAsDrawnDirectly) {
+    OffscreenRenderer offscreen(content_, options(), 1000, 1280);  // with bars, so copies can overhang
+    SDL_Surface* out = render(GetParam().items, &offscreen);
+    std::vector<Rgb> first;
+    for (int y = 0; y < out->h; ++y)
+        for (int x = 0; x < out->w; ++x) first.push_back(pixel_at(out, x, y));
+    render(GetParam().items, &offscreen);
+    render(GetParam().items, &offscreen);
+    EXPECT_GT(offscreen.renderer().stats().steady_copies, 0u);
+    int differing = 0, worst = 0;
+    for (int y = 0; y < out->h; ++y)
+        for (int x = 0; x < out->w; ++x) {
+            const Rgb a = first[static_cast<std::size_t>(y * out->w + x)], b = pixel_at(out, x, y);
+            const int d = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+            worst = std::max(worst, d);
+            if (d > 8) ++differing;
+        }
+    // Resampling in another order may move an edge pixel, never more.
+    EXPECT_LT(differing, 200) << "worst channel difference " << worst;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Looks, SteadyFrameTest,
+    ::testing::Values(
+        SteadyCase{"tinted and half transparent",
+                   {white_background(), sprite("fixture/door", Affine2D::translation(0, 200), {240, 400}, {1, 0.5f, 0.5f, 0.5f})}},
+        SteadyCase{"scaled off its raster size", {sprite("fixture/door", Affine2D::translation(-100, 0), {203, 339})}},
+        SteadyCase{"turned", {white_background(), sprite("fixture/door", Affine2D::rotation_degrees(33), {240, 400})}},
+        SteadyCase{"overhanging the view", {sprite("fixture/door", Affine2D::translation(330, -600), {240, 400}, {1, 1, 1, 0.7f})}},
+        SteadyCase{"several alike in different places",
+                   {sprite("fixture/door", Affine2D::translation(-200, 0), {120, 200}, {0.5f, 0.5f, 1, 1}),
+                    sprite("fixture/door", Affine2D::translation(0, 0), {120, 200}, {0.5f, 0.5f, 1, 1}),
+                    sprite("fixture/door", Affine2D::translation(200, 0), {120, 200}, {0.5f, 0.5f, 1, 1})}},
+        SteadyCase{"coloured text", {white_background(), text("出口を探せ", {}, {400, 100}, 48, TextAlign::Center,
+                                                              TextVAlign::Middle, {0.8f, 0.1f, 0.1f, 0.8f})}}));
+
 TEST_F(RendererTest, RenderToPngWritesAScreenshot) {
     FrameOutput frame;
     frame.draw_list = {white_background(), text("出口を探せ", {}, {400, 100}, 48)};
     const std::string path = (scratch_ / "shot.png").string();
+    ::setenv("XDG_CACHE_HOME", scratch_.c_str(), 1);  // its rasters stay out of the real cache
     std::string error;
     ASSERT_TRUE(render_to_png(frame, content_, path, &error)) << error;
     SDL_Surface* shot = IMG_Load(path.c_str());

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <algorithm>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,7 +32,7 @@ TEST(Ease, EveryCurveStartsAtZeroAndEndsExactlyAtOne) {
 
 TEST(Ease, EveryCurveIsContinuous) {
     // A wrong constant in one half of a piecewise curve shows up as a jump.
-    constexpr int kSteps = 2000;
+    constexpr int kSteps = 20000;
     for (Ease curve : every_curve()) {
         SCOPED_TRACE(ease_name(curve));
         float previous = ease(curve, 0.0f);

@@ -161,3 +161,38 @@ TEST(SceneFragments, ProblemsNameTheFragmentFileAndCyclesAreRefused) {
 
 }  // namespace
 }  // namespace deguchi
+
+namespace deguchi {
+namespace {
+
+class Switcher : public Controller {
+public:
+    std::string last = "none";
+    void Switch() { last = "fade"; }
+    void SwitchTo(const std::string& scene) { last = scene; }
+};
+
+TEST(OperationForms, OneNameTakesEachFormItWasRegisteredWith) {
+    ContentLibrary content;
+    ControllerRegistry registry;
+    registry.add<Switcher>("Switcher").op("OnSwitchScene", &Switcher::Switch).op("OnSwitchScene", &Switcher::SwitchTo);
+    auto store = make_memory_store();
+    Engine engine(content, registry, *store);
+    auto result = load_scene_from_text(
+        R"({"objects": [{"name": "S", "controllers": [{"class": "Switcher"}]},
+                        {"name": "A", "button": {"target": "S", "op": "OnSwitchScene", "area": [1, 1]}},
+                        {"name": "B", "button": {"target": "S", "op": "OnSwitchScene", "arg": "Stage2", "area": [1, 1]}}]})",
+        "T", "T.json", content, registry, &engine);
+    ASSERT_TRUE(result.errors.empty()) << result.errors.front();
+    Object& s = *result.scene->find("S");
+    auto* switcher = s.controller<Switcher>();
+    EXPECT_EQ(engine.call_operation(s, "OnSwitchScene", {}), "");
+    EXPECT_EQ(switcher->last, "fade");
+    EXPECT_EQ(engine.call_operation(s, "OnSwitchScene", std::string("Stage2")), "");
+    EXPECT_EQ(switcher->last, "Stage2");
+    EXPECT_NE(engine.call_operation(s, "OnSwitchScene", 3).find("takes no argument or a string, not an integer"),
+              std::string::npos);
+}
+
+}  // namespace
+}  // namespace deguchi
