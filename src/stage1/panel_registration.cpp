@@ -1,0 +1,7 @@
+#include "stage1/stage1_registration.h"
+
+namespace deguchi {
+
+void register_stage1_panel_controllers(ControllerRegistry& registry) { (void)registry; }
+
+}  // namespace deguchi
