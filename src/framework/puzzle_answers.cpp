@@ -26,9 +26,11 @@ PuzzleAnswers read_puzzle_answers(const ContentLibrary& content, const std::stri
     }
     for (auto& [puzzle, value] : it->items()) {
         if (value.is_string()) out.by_puzzle[puzzle] = value.get<std::string>();
-        else
+        else {
+            out.malformed.insert(puzzle);
             out.problems.push_back(std::string(kAnswersFile) + ": " + section + "." + puzzle +
                                    " must be a string (\"0312\", not 312)");
+        }
     }
     return out;
 }

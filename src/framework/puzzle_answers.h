@@ -4,6 +4,7 @@
 // strings, so an answer with a leading 0 keeps it.
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@ struct PuzzleAnswers {
     std::map<std::string, std::string> by_puzzle;
     // What was wrong with the file or the section, one line each.
     std::vector<std::string> problems;
+    // Puzzles whose entry is there but is not a string (already among the problems).
+    std::set<std::string> malformed;
 };
 
 // The answers of one section (a scene's name). A missing file, bad JSON, a missing

@@ -101,6 +101,7 @@ void PuzzleController::load_answers() {
         auto it = answers.by_puzzle.find(p->name());
         if (it == answers.by_puzzle.end()) {
             p->set_answer(std::nullopt);
+            if (answers.malformed.count(p->name())) continue;
             log::error(class_name() + ": " + kAnswersFile + " has no answer for " + section + "." + p->name() +
                        "; that puzzle cannot be solved");
             continue;

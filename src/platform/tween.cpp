@@ -372,12 +372,19 @@ void TweenManager::step(Player& player, double dt) {
         for (Item& item : player.items) item.done = false;
         // An empty timeline loops once per update instead of spinning here.
         if (player.cycle <= kEpsilon || left <= kEpsilon) return;
-        // After a long pause, run only the last whole pass or two of a short loop.
-        if (left > 2 * player.cycle) {
-            auto skip = static_cast<std::int64_t>(std::floor(left / player.cycle)) - 1;
-            if (player.loops >= 0) skip = std::min<std::int64_t>(skip, player.loops - 1 - player.loop);
-            player.loop += skip;
-            left -= static_cast<double>(skip) * player.cycle;
+        // After a long pause, skip whole pairs of passes (a pair keeps the direction) so
+        // that a short loop runs at most a few passes here.
+        const double pair = 2 * player.cycle;
+        if (left > pair) {
+            if (player.loops < 0) {
+                left = std::fmod(left, pair);
+            } else {
+                const std::int64_t pairs_left = (player.loops - 1 - player.loop) / 2;
+                const auto pairs = static_cast<std::int64_t>(
+                    std::min(std::floor(left / pair), static_cast<double>(pairs_left)));
+                player.loop += 2 * pairs;
+                left -= static_cast<double>(pairs) * pair;
+            }
         }
     }
 }
@@ -505,7 +512,8 @@ void TweenManager::apply(Item& item, Object& object, double local_time, bool at_
         const double cycles = local_time / item.duration;
         const double loops_done = std::floor(cycles);
         const double within = cycles - loops_done;
-        const bool returning = item.loop_type == LoopType::Yoyo && (static_cast<std::int64_t>(loops_done) & 1) != 0;
+        const bool odd_loop = loops_done - 2 * std::floor(loops_done / 2) != 0;  // no int cast: it may be huge
+        const bool returning = item.loop_type == LoopType::Yoyo && odd_loop;
         progress = returning ? 1 - within : within;
     }
     const float t = ease(item.ease, static_cast<float>(progress));

@@ -35,7 +35,10 @@ const char* kind_name(Kind kind) {
 constexpr double kMinLatency = 0.5;
 constexpr double kMaxLatency = 1.5;
 constexpr double kInitialiseSeconds = 0.2;
-constexpr float kBannerHeight = 100.0f;  // 50 density-independent pixels on a 360-wide phone
+// The sample banner is a small tag in the bottom corner rather than a full-width strip:
+// a strip would lie over the item box, which sits at the very bottom of the stages.
+constexpr float kBannerHeight = 56.0f;
+constexpr float kBannerWidth = 110.0f;
 const Reward kSampleReward{1, "reward"};
 
 class Core;
@@ -287,18 +290,18 @@ private:
     ObjectHandle build_banner(std::uint64_t id, AdPosition position) {
         Object& strip = scene_.create("AdBanner");
         const float y = (kDesignHeight - kBannerHeight) / 2 * (position == AdPosition::Top ? 1.0f : -1.0f);
-        strip.local_position() = {0, y, 0};
+        strip.local_position() = {(kDesignWidth - kBannerWidth) / 2, y, 0};
         ImageComponent& image = strip.add_image();
-        image.color = {0.93f, 0.93f, 0.88f, 1};
-        image.size = {kDesignWidth, kBannerHeight};
+        image.color = {0.93f, 0.93f, 0.88f, 0.9f};
+        image.size = {kBannerWidth, kBannerHeight};
         ButtonComponent& button = strip.add_button();
         button.target = "AdBanner";
         button.operation = "OnClickBanner";
         TextComponent& text = strip.add_text();
         text.text = "広告バナー（サンプル）";
-        text.font_size = 32;
+        text.font_size = 16;
         text.color = {0.25f, 0.25f, 0.25f, 1};
-        text.box = {kDesignWidth, kBannerHeight};
+        text.box = {kBannerWidth - 8, kBannerHeight};
         attach_buttons(strip, id);
         return strip.handle();
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -524,7 +525,23 @@ TEST_F(TweenTest, BadNumbersDoNoHarm) {
     empty.set_loops(-1);
     tweens().play(std::move(empty));
     tweens().update(1e9f);
+    tweens().update(std::numeric_limits<float>::max());
     EXPECT_EQ(tweens().playing_count(), 3u);
+
+    // Whole loops skipped in a long step still count towards a loop count.
+    Object& b = sprite("B");
+    int completions = 0;
+    Sequence counted;
+    counted.append(Tween::move(b.handle(), {1, 0, 0}, 0.01f))
+        .set_loops(1001, LoopType::Yoyo)
+        .on_complete([&] { ++completions; });
+    tweens().play(std::move(counted));
+    tweens().update(5.005f);  // half way through pass 500, which goes out
+    EXPECT_EQ(completions, 0);
+    EXPECT_NEAR(b.local_position().x, 0.75f, 1e-3f);
+    tweens().update(5.01f);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(b.local_position().x, 1);  // an odd count ends at the far end
     tweens().kill(TweenId{12345});
     tweens().kill(TweenId{});
 }
