@@ -9,6 +9,7 @@
 #include <string>
 
 #include "desktop/offscreen.h"
+#include "shell/launch.h"
 
 namespace {
 using namespace deguchi;
@@ -107,5 +108,23 @@ void BM_BusyFrameSlidingSoftware720x1280(benchmark::State& state) {
 BENCHMARK(BM_BusyFrameSlidingSoftware720x1280)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// From nothing to the first frame drawn: content scan, save store, boot scene, one frame
+// and its picture (the disk cache of rasters is warm after the first iteration). The
+// window itself is left out: creating it is the display server's time, not ours.
+void BM_StartToFirstFrame(benchmark::State& state) {
+    const auto data = std::filesystem::temp_directory_path() / "deguchi-bench-start";
+    for (auto _ : state) {
+        deguchi::LaunchOptions options;
+        options.data_dir = data;
+        deguchi::Launch launch(options);
+        if (!launch.start().empty()) state.SkipWithError("the boot scene was refused");
+        launch.engine().frame(1.0 / 60);
+        deguchi::desktop::OffscreenRenderer renderer(launch.content());
+        if (!renderer.render(launch.engine().take_output())) state.SkipWithError("nothing drawn");
+    }
+    std::filesystem::remove_all(data);
+}
+BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
