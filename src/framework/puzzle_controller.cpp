@@ -154,8 +154,12 @@ void PuzzleController::run_tap(Puzzle& puzzle, const TapStyle& style, Object* pa
     play_sound(style.sound);
     if (part) play_tap_feedback(tweens(), *part, style.feedback);
     const bool compares = update ? update() : false;
-    if (compares) compare(puzzle);
-    if (style.guarded) Common_DoubleClickGuard(style.guard_seconds);
+    float guard = style.guard_seconds;
+    if (compares) {
+        const bool matched = compare(puzzle);
+        guard = (matched ? style.guard_after_match : style.guard_after_mismatch).value_or(guard);
+    }
+    if (style.guarded) Common_DoubleClickGuard(guard);
     log::info(puzzle.info().log_label + puzzle.entry());
 }
 

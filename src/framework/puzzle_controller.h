@@ -57,6 +57,9 @@ struct TapStyle {
     float guard_seconds = 0.1f;
     bool guarded = true;             // false: this tap neither tests nor takes the double-tap guard
     bool closed_when_solved = true;  // false: taps still arrive once the puzzle is solved
+    // A judge that holds taps off longer after its verdict; unset: guard_seconds.
+    std::optional<float> guard_after_match;
+    std::optional<float> guard_after_mismatch;
 };
 
 class Puzzle {
@@ -159,7 +162,8 @@ public:
     //  2. take the guard; 3. tap sound; 4. feedback on `part`;
     //  5. `update` changes the entry and says whether this tap compares;
     //  6. compare: a match solves, a judged mismatch starts "false";
-    //  7. start the guard's release (on a match too); 8. log the entry.
+    //  7. start the guard's release (on a match too, for the verdict's time if the
+    //     style gives one); 8. log the entry.
     void run_tap(Puzzle& puzzle, const TapStyle& style, Object* part, const std::function<bool()>& update);
     // Step 6 alone: true on a match.
     bool compare(Puzzle& puzzle);

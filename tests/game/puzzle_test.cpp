@@ -102,6 +102,38 @@ TEST(PuzzleAnswers, ProblemsAreReportedNotThrown) {
     EXPECT_FALSE(read_puzzle_answers(ContentLibrary({"/nonexistent"}), "Stage1").problems.empty());
 }
 
+// A controller outside any scene is enough to ask a puzzle about its answer and keys.
+struct BareController : PuzzleController {
+    static inline std::int32_t Event_Clearflg_Box3 = 0;
+    static const std::vector<ClearFlag>& flags() {
+        static const std::vector<ClearFlag> f = {{"Event_Clearflg_Box3", &Event_Clearflg_Box3}};
+        return f;
+    }
+    explicit BareController(int stage) : PuzzleController(puzzle_stage_config(stage), flags()) {}
+};
+
+TEST(PuzzleAnswer, ACodeDrawnInPlayIsTheAnswerAndAnEmptyCodeNeverMatches) {
+    BareController owner(1);
+    std::string code, entry;
+    CustomPuzzle lock(owner, {.name = "Toilet_Door_3Lock", .judging = Judging::OnJudge}, [&] { return entry; });
+    lock.answer_from([&] { return code; });
+    EXPECT_FALSE(lock.matches());  // no code drawn yet, nothing entered
+    code = entry = "352";
+    EXPECT_TRUE(lock.matches());
+    code = "417";  // drawn again
+    EXPECT_FALSE(lock.matches());
+}
+
+TEST(PuzzleAnswer, StageThreeNamesItsFlagsAndSequencesItsOwnWay) {
+    BareController owner(3);
+    CustomPuzzle box(owner, {.name = "Box3", .sequence_name = "Door_Box3_Event"}, [] { return std::string("0000"); });
+    EXPECT_EQ(box.save_key(), "Save_Stage3_Event_Clearflg_Box3");
+    EXPECT_EQ(box.sequence_name(), "Door_Box3_Event");
+    BareController::Event_Clearflg_Box3 = 1;
+    EXPECT_TRUE(box.solved());  // the puzzle reads the class-wide field of that name
+    BareController::Event_Clearflg_Box3 = 0;
+}
+
 // ---- the stage -------------------------------------------------------------------
 
 struct PuzzleStage : ::testing::Test {
@@ -197,6 +229,7 @@ TEST_F(PuzzleStage, AWrongJudgedEntryFailsWithoutTheLockAndResetsTheWheels) {
     game.wait(0.55);
     EXPECT_EQ(game.take_sounds(), std::vector<std::string>{"Effect_QuizNG"});
     EXPECT_FALSE(locked());
+    game.tap("Door_W1");  // the judge holds taps off for a second after a wrong verdict
     EXPECT_EQ(puzzles().door.entry(), "21");
 
     game.wait(1.2);
@@ -365,7 +398,7 @@ TEST(PuzzleAnswersInPlay, AMissingOrMalformedAnswerIsLoggedAndLeavesOnlyThatPuzz
     game.taps("Drawer_W2", 3);
     EXPECT_EQ(FixturePuzzles::EventClearFlg_Drawer_3Lock, 0);
     game.tap("Door_Judge");  // a judged puzzle without an answer fails as any wrong entry does
-    game.wait(0.6);
+    game.wait(1.1);
     EXPECT_TRUE(contains(game.take_sounds(), "Effect_QuizNG"));
 
     game.taps("Gauge_S0", 2);
