@@ -70,6 +70,8 @@ public:
     void OnClickLogGet();
     // The message line: mode 0 shows Massage, mode 1 clears it, other modes do nothing.
     void EventTextMassaga(int mode, const std::string& Massage);
+    // A spot that only describes itself: a button passes its text, shown as mode 0 shows it.
+    void ShowMassage(const std::string& Massage) { EventTextMassaga(0, Massage); }
     // Starts the timed sequence that clears Common_DoubleClickFlg after GuardTime seconds.
     void Common_DoubleClickGuard(float GuardTime);
 
@@ -182,6 +184,7 @@ void register_item_manager_operations(ControllerClassBuilder<T>& builder) {
         .op("EffectMenu", &T::EffectMenu)
         .op("EffectMenu_close", &T::EffectMenu_close)
         .op("OnClickLogGet", &T::OnClickLogGet)
+        .op("EventTextMassaga", &T::ShowMassage)
         .ref("ItemTextContent", &T::ItemTextContent)
         .ref("ItemTextFrame", &T::ItemTextFrame)
         .ref("ItemGetEffectBlur", &T::ItemGetEffectBlur)
