@@ -158,6 +158,9 @@ void MenuManager::OnMenuButton(const std::string& TargetMenu) {
         move_panel(base, kMenuBaseClosed, 0);
         move_panel(menu_part(HintOBJ, 0, "HintOBJ"), kHintPanelClosed, 0);
         for (int page = 1; page <= 3; ++page) move_panel(menu_part(MenuOBJ, page, "MenuOBJ"), kMenuPageWaiting, 0);
+        // The how-to-play page goes too: Back leaves it where it was, and a page left
+        // standing over the room would hide it and take its taps.
+        move_panel(menu_part(MenuOBJ, 4, "MenuOBJ"), kMenuPageWaiting, 0);
     }
 }
 

@@ -34,7 +34,7 @@ std::string describe_parse_error(const std::string& text, const json::parse_erro
 struct PendingController {
     Controller* controller;
     const ControllerClass* cls;
-    const json* refs;
+    json refs;  // a copy: a fragment's parsed text is gone before references are bound
     std::string where;
 };
 
@@ -336,10 +336,10 @@ private:
                     if (!problem.empty()) error(cwhere, "parameter \"" + key + "\": " + problem);
                 }
         }
-        const json* refs = nullptr;
+        json refs;
         if (v.contains("refs")) {
             if (!v["refs"].is_object()) error(cwhere, "\"refs\" must be an object");
-            else refs = &v["refs"];
+            else refs = v["refs"];
         }
         controllers_.push_back({controller, cls, refs, cwhere});
     }
@@ -347,8 +347,8 @@ private:
     void bind_references() {
         for (auto& pending : controllers_) {
             std::set<std::string> given;
-            if (pending.refs) {
-                for (auto& [field, value] : pending.refs->items()) {
+            if (pending.refs.is_object()) {
+                for (auto& [field, value] : pending.refs.items()) {
                     auto binding = pending.cls->refs.find(field);
                     if (binding == pending.cls->refs.end()) {
                         error(pending.where, "unknown reference \"" + field + "\"");

@@ -148,6 +148,19 @@ TEST(SceneFragments, IncludedObjectsTakeTheirPlaceInTheTree) {
     EXPECT_NE(result.scene->find("Canvas/Wall1/Poster"), nullptr);
 }
 
+TEST(SceneFragments, ControllersInAFragmentKeepTheirReferences) {
+    class Door : public Controller {
+    public:
+        ObjectRef Knob;
+    };
+    ContentLibrary content{{DEGUCHI_TEST_FIXTURES "/engine"}};
+    ControllerRegistry registry;
+    registry.add<Door>("Door").ref("Knob", &Door::Knob);
+    auto result = load_scene_file("ControllerInFragment", content, registry, nullptr);
+    ASSERT_TRUE(result.errors.empty()) << result.errors.front();
+    EXPECT_EQ(result.scene->find("Door")->controller<Door>()->Knob->name(), "Knob");
+}
+
 TEST(SceneFragments, ProblemsNameTheFragmentFileAndCyclesAreRefused) {
     ContentLibrary content{{DEGUCHI_TEST_FIXTURES "/engine"}};
     ControllerRegistry registry;

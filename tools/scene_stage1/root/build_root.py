@@ -1,0 +1,878 @@
+#!/usr/bin/env python3
+"""Writes the root of the Stage 1 scene and its interface fragments:
+
+  content/scenes/Stage1.json              draw order, the view canvas, the full-screen cover, the fade,
+                                          the tunnel clip and every controller
+  content/scenes/Stage1/ui.json           arrows, menu and hint buttons, the item box
+  content/scenes/Stage1/itemviews.json    the item view: backdrop, light circles, every large picture
+                                          and the device views (battery, cable, one-time-key device,
+                                          smartphone, can, book)
+  content/scenes/Stage1/ui_overlay.json   item box page button, message line, item box cover, the hand
+                                          that brings the Exit key
+  content/scenes/Stage1/menu.json         the in-game menu, the hint panel and the hint/answer frame
+  content/scenes/Stage1/menu_hintpages.json  one hint page and one answer page per step
+  content/scenes/Stage1/ui_ending.json    stage title, the water-tank ending, the clear screen, eyelids
+
+Every controller stays in Stage1.json: the loader binds references once the whole tree is
+read, and by then a fragment's own text is gone, so a controller inside a fragment would
+lose its references.
+
+The room itself (the children of the canvas) is Stage1/room.json, written by
+tools/scene_stage1/build_room.py. The hint and answer texts and the how-to-play text are
+read from content/design/stage1.md, so the pages follow the design sheet.
+
+Positions are design units (720x1280, origin at the centre, y up). Inside an item view
+the layout sheet gives every position in view coordinates; `local()` turns them into
+positions relative to the parent.
+
+Run from anywhere: python3 tools/scene_stage1/root/build_root.py
+"""
+
+import json
+import os
+import re
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", ".."))
+SCENES = os.path.join(ROOT, "content", "scenes")
+DESIGN = os.path.join(ROOT, "content", "design", "stage1.md")
+
+CANVAS = "PanelParent"
+ITEMS = "ItemManager"
+PUZZLES = "SolveManager"
+MENU = "MenuBase"
+
+CLEAR = [1, 1, 1, 0]
+PARKED_LARGE = [0, -1600]   # where every large picture waits while not shown
+PARKED_ICON = [0, -2000]    # item-box icons of items not (or no longer) in the box
+
+# The item box. The sample advertisement banner takes the bottom-right corner
+# (110x56 at (305, -612)), so the page button sits above it, at the right end of the
+# message row, and the message frame is shortened to leave it room.
+BOX_Y = -612
+MESSAGE_POS = [-36, -500]
+MESSAGE_SIZE = [608, 72]
+PAGE_BUTTON_POS = [311, -500]
+# The item view's backdrop ends at the item box's top edge, so the box stays bright and
+# can be used while an item is shown large.
+VIEW_TOP, VIEW_BOTTOM = 640, -547
+
+ITEM_IDS = ["HintPaper", "HintPaper2", "HintPaper3", "HintPaper4", "Bar", "GageBar", "BookShelfKey", "Book",
+            "Bird", "Battery", "Can", "Cable", "Smartfon", "Cross", "CanOpner", "ToiletKey1", "ToiletKey2",
+            "OneTimePass", "Knife", "BookHideKey", "MediaCard", "ExitKey"]
+
+# What Back hides when it leaves each level.
+CLOSE_UPS = {
+    1: ["Panel0_Window", "Panel0_HintPoster", "Panel1_HintPoster", "Panel2_Freezer", "Panel2_Rouka",
+        "Panel3_Desk", "Panel3_Shelf", "Panel3_BookShelf", "Panel3_Shelf_TriHint"],
+    2: ["Panel2_Freezer_BirdLock", "Panel2_Freezer_TopOpenHint",
+        "Panel2_Rouka_ToiletDoor", "Panel2_Rouka_HintPicture", "Panel2_Rouka_ExitDoor",
+        "Panel3_Shelf_Hikidashi1_NumPad", "Panel3_Shelf_Hikidashi1_ReafLock", "Panel3_Shelf_Hikidashi3_6Lock",
+        "Panel3_Shelf_PhotoFrameLarge", "Panel3_Shelf_Statue",
+        "Panel3_Desk_Left_Hint", "Panel3_Desk_2Lock", "Panel3_Desk_RightHikidashi1",
+        "Panel3_Desk_RightHikidashi2_5Lock", "Panel3_Desk_RightHikidashi3_3Lock", "Panel3_Desk_Left_Hikidashi_4Lock",
+        "Panel3_BookShelf_GoldenDisk", "Panel3_BookShelf_Gage", "Panel3_BookShelf_UpperKeyDoor",
+        "Panel3_BookShelf_UnderDoorRight", "Panel3_BookShelf_UnderDoorLeft", "Panel3_BookShelf_KeyBox",
+        "Panel3_BookShelf_Cup"],
+    3: ["Panel2_Rouka_ToiletKeyPanel", "Panel2_Rouka_ToiletKey1", "Panel2_Rouka_ToiletKey2", "Panel2_Rouka_Toilet",
+        "Panel2_Rouka_ExitDoorNobb", "Panel2_Rouka_ExitDoorPlate", "Panel3_BookShelf_UnderDoorRight_LargeHint",
+        "Panel3_BookShelf_UnderDoorLeft_Gage", "Panel3_BookShelf_Cup_Top",
+        "Panel3_Desk_RightHikidashi2_HintGoldenDisk"],
+    4: ["Panel2_Rouka_Toilet_EndCorner"],
+}
+
+# Colours of the interface drawn by the engine.
+INK = "#ece5d8"
+DARK_INK = "#1b2233"
+ACCENT = "#e8a45c"
+PANEL = "#1d2536"
+PANEL_EDGE = "#5b6478"
+PAGE_PAPER = "#f4ecdc"
+PAGE_INK = "#2a2118"
+
+
+# ---- building blocks -------------------------------------------------------------
+
+def sprite(path):
+    return "stage1/" + path
+
+
+def obj(name, pos=None, **kw):
+    o = {"name": name}
+    if "comment" in kw:
+        o["comment"] = kw.pop("comment")
+    if "active" in kw:
+        o["active"] = kw.pop("active")
+    if pos is not None and list(pos) != [0, 0]:
+        o["pos"] = [round(p, 2) for p in pos]
+    for key in ("scale", "rot", "image", "text", "button", "audio", "video", "controllers", "children"):
+        if key in kw:
+            o[key] = kw.pop(key)
+    assert not kw, kw
+    return o
+
+
+def image(path=None, color=None, size=None, blocks=False):
+    im = {}
+    if path:
+        im["sprite"] = sprite(path)
+    if color is not None:
+        im["color"] = color
+    if size is not None:
+        im["size"] = size
+    if blocks:
+        im["blocks_taps"] = True
+    return im
+
+
+def button(target, op, arg=None, area=None):
+    b = {"target": target, "op": op}
+    if arg is not None:
+        b["arg"] = arg
+    if area is not None:
+        b["area"] = area
+    return b
+
+
+def text(s, size=32, color=INK, box=(600, 100), align=None, valign=None):
+    t = {"text": s, "color": color, "size": size, "box": list(box)}
+    if align:
+        t["align"] = align
+    if valign:
+        t["valign"] = valign
+    return t
+
+
+def local(view_pos, parent_view_pos):
+    return [view_pos[0] - parent_view_pos[0], view_pos[1] - parent_view_pos[1]]
+
+
+def include(name):
+    return {"include": name}
+
+
+def fragment(comment, objects):
+    return {"comment": comment, "objects": objects}
+
+
+def framed_panel(name, pos, size, children, active=None, edge=PANEL_EDGE, fill=PANEL, blocks=True, comment=None):
+    """A plain panel: an edge colour rectangle with the fill just inside it."""
+    kids = [obj(name + "_Fill", image=image(color=fill, size=[size[0] - 8, size[1] - 8]))] + children
+    kw = {"image": image(color=edge, size=list(size), blocks=blocks), "children": kids}
+    if active is not None:
+        kw["active"] = active
+    if comment:
+        kw["comment"] = comment
+    return obj(name, pos, **kw)
+
+
+def menu_button(name, pos, label, op, arg=None, size=(460, 92), primary=False, text_size=34):
+    return obj(name, pos,
+               image={"sprite": "shell/dialog_button_yes" if primary else "shell/dialog_button_no", "size": list(size)},
+               text=text(label, size=text_size, color=DARK_INK if primary else INK, box=(size[0] - 20, size[1] - 10)),
+               button=button(MENU, op, arg))
+
+
+# ---- the design sheet --------------------------------------------------------------
+
+# Signs of the design sheet that the game's font (Noto Sans CJK) has no glyph for, and
+# what the pages write instead.
+FONT_STAND_INS = {"⬟": "五角形", "↵": "⏎"}
+
+
+def for_the_font(s):
+    for sign, stand_in in FONT_STAND_INS.items():
+        s = s.replace(sign, stand_in)
+    return s
+
+
+def design_hint_table():
+    """Rows (index, event, hint, answer) of the hint and answer table."""
+    rows = []
+    with open(DESIGN, encoding="utf-8") as f:
+        lines = f.read().split("\n")
+    start = next(i for i, line in enumerate(lines) if line.startswith("## 7."))
+    for line in lines[start:]:
+        if line.startswith("## 8."):
+            break
+        m = re.match(r"^\| (\d+) \| ([A-Za-z_0-9]+) \| (.+?) \| (.+?) \|$", line)
+        if m:
+            rows.append((int(m.group(1)), m.group(2), for_the_font(m.group(3).strip()),
+                         for_the_font(m.group(4).strip())))
+    assert [r[0] for r in rows] == list(range(27)), "the design's hint table should list events 0 to 26"
+    return rows
+
+
+def design_how_to_play():
+    with open(DESIGN, encoding="utf-8") as f:
+        text_ = f.read()
+    block = text_.split("**How to play**", 1)[1].split("## 8.", 1)[0]
+    lines = [for_the_font(line[1:].strip()) for line in block.split("\n") if line.startswith(">")]
+    assert lines, "the design's how-to-play text is missing"
+    return lines
+
+
+# ---- the interface over the canvas (ui.json) -------------------------------------------
+
+def build_ui():
+    arrows = [
+        obj("ArrowRight", [300, -390], image=image("ui/arrow_right"), button=button(CANVAS, "OnClickArrow", "Right")),
+        obj("ArrowLeft", [-300, -390], image=image("ui/arrow_left"), button=button(CANVAS, "OnClickArrow", "Left")),
+        obj("ArrowBack", [0, -390], active=False, image=image("ui/arrow_back"),
+            button=button(CANVAS, "OnClickArrow", "Back")),
+        obj("FieldImageHint", [190, 580], image=image("ui/button_hint"), button=button(MENU, "OnMenuButton", "Hint")),
+        obj("FieldImageMenu", [300, 580], image=image("ui/button_menu"),
+            button=button(MENU, "OnMenuButton", "MenuBase")),
+    ]
+    icons = [obj("Image_Box_" + i, PARKED_ICON, image=image("items/icon_" + i.lower()),
+                 button=button(ITEMS, "OnClickItemBox_Item", i)) for i in ITEM_IDS]
+    box = [
+        obj("ItemBoxFrame", [0, BOX_Y], image=image("ui/itembox_frame")),
+        obj("ParentItem", comment="every item-box icon; the item manager puts an icon on its slot", children=icons),
+        obj("ItemSelectFrame", [0, -2000], image=image("ui/item_select_frame")),
+    ]
+    return fragment("Stage 1's arrows, menu and hint buttons and item box (written by "
+                    "tools/scene_stage1/root/build_root.py)", arrows + box)
+
+
+# ---- the item view (itemviews.json) ----------------------------------------------
+
+def back_arrow(name, pos, arg):
+    return obj(name, pos, image=image("devices/back_arrow"), button=button(ITEMS, "OnClickLargeItem", arg))
+
+
+def battery_view():
+    return obj("Image_Large_Battery", PARKED_LARGE, image=image("devices/battery_body"), children=[
+        obj("Image_Large_Battery_LampOff", [180, -50], image=image("devices/battery_lampoff")),
+        obj("Cable_to_Battery", button=button(ITEMS, "OnClickLargeItem", "Cable_to_Battery", [420, 240])),
+    ])
+
+
+def cable_view():
+    return obj("Image_Large_Cable", PARKED_LARGE, image=image("items/large_cable"), children=[
+        obj("Battery_to_Cable", button=button(ITEMS, "OnClickLargeItem", "Battery_to_Cable", [420, 420])),
+    ])
+
+
+def one_time_pass_view():
+    base = (0, 20)          # the device picture and its two sub-views
+    port_kids = [
+        obj("Battery_OneTimePass", local((0, 40), base),
+            button=button(ITEMS, "OnClickLargeItem", "Battery_OneTimePass", [220, 140])),
+        obj("Image_Large_OneTimePass_BatteryCable", local((0, 20), base),
+            image=image("devices/otp_batterycable", CLEAR)),
+        back_arrow("OneTimePass_BackArrow_FromBatteryPort", local((0, -380), base),
+                   "OneTimePass_BackArrow_FromBatteryPort"),
+    ]
+    # On the button pad the lamps, the three buttons and the red button sit on the sockets
+    # drawn in its picture (20 lower than the sheet's numbers).
+    pad_kids = [
+        obj("Item_OneTimePass_RedLamp", local((-90, 250), base), image=image("devices/otp_lamp_red")),
+        obj("Item_OneTimePass_GreenLamp", local((0, 250), base), image=image("devices/otp_lamp_green", CLEAR)),
+        obj("Item_OneTimePass_BlueLamp", local((90, 250), base), image=image("devices/otp_lamp_blue", CLEAR)),
+    ] + [
+        obj("Item_OneTimePass_Blue_Button_Images[%d]" % i, local((x, 40), base), image=image("devices/otp_blue_large"),
+            button=button(PUZZLES, "OnClick_Item_OneTimePass_Blue_Button", i))
+        for i, x in enumerate((-130, 0, 130))
+    ] + [
+        obj("Item_OneTimePass_RedButton", local((0, -150), base), image=image("devices/otp_redbutton", CLEAR)),
+        back_arrow("OneTimePass_BackArrow_FromBlueButton", local((0, -380), base),
+                   "OneTimePass_BackArrow_FromBlueButton"),
+    ]
+    kids = [
+        obj("ItemBook_OneTimePass_Base", base, image=image("devices/otp_base")),
+    ] + [
+        obj("Item_OneTimePass_Dial_Images[%d]" % i, (x, 225), image=image("parts/otp_dial_0"))
+        for i, x in enumerate((-90, 0, 90))
+    ] + [
+        obj("Image_Large_OneTimePass_RampRed", (-90, 120), comment="the overview's red lamp (both managers use it)",
+            image=image("devices/otp_lamp_red_small", CLEAR)),
+        obj("Item_OneTimePass_GreenLamp_Small", (0, 120), image=image("devices/otp_lamp_green_small", CLEAR)),
+        obj("Item_OneTimePass_BlueLamp_Small", (90, 120), image=image("devices/otp_lamp_blue_small", CLEAR)),
+        obj("ItemBook_OneTimePass_Blue_Left", (-90, 0), image=image("devices/otp_blue_small")),
+        obj("ItemBook_OneTimePass_Blue_Center", (0, 0), image=image("devices/otp_blue_small")),
+        obj("ItemBook_OneTimePass_Blue_Right", (90, 0), image=image("devices/otp_blue_small")),
+        obj("Item_OneTimePass_RedButton_Small", (0, -130), image=image("devices/otp_redbutton_small", CLEAR)),
+        obj("Image_Large_OneTimePass_BlueButtonParent", active=False, children=[
+            obj("OnClick_OneTimePass_BlueButton",
+                button=button(ITEMS, "OnClickLargeItem", "OneTimePass_BlueButton", [300, 110])),
+        ]),
+        obj("OnClick_OneTimePass_RedButton", (0, -130), active=False,
+            button=button(PUZZLES, "OnClick_Item_OneTimePass_Red_Button", None, [140, 120])),
+        obj("OnClick_OneTimePass_BatteryPort", (0, -270),
+            button=button(ITEMS, "OnClickLargeItem", "OneTimePass_BatteryPort", [160, 90])),
+        obj("Image_Large_OneTimePass_BatteryPort", base, active=False,
+            image=image("devices/otp_batteryport", blocks=True), children=port_kids),
+        obj("Image_Large_OneTimePass_LargeBlueButton", base, active=False,
+            image=image("devices/otp_pad", blocks=True), children=pad_kids),
+    ]
+    return obj("Image_Large_OneTimePass", PARKED_LARGE, comment="the one-time-key device (no picture of its own)",
+               children=kids)
+
+
+def smartphone_view():
+    base = (0, 20)
+    # The screens fill the top view's window, which lies 10 above the view's centre; the
+    # sheet places their contents as on a screen at (0, 20).
+    screen = (0, 30)
+    passcode = (0, 20)
+    key_places = {0: (0, -240), 1: (-100, 60), 2: (0, 60), 3: (100, 60), 4: (-100, -40), 5: (0, -40),
+                  6: (100, -40), 7: (-100, -140), 8: (0, -140), 9: (100, -140)}
+    passcode_kids = [
+        obj("Smartfon_NumPad_DisplayNumber[%d]" % i, local((x, 200), passcode),
+            text=text("-", size=48, color="#ffffff", box=(60, 80)))
+        for i, x in enumerate((-120, -40, 40, 120))
+    ] + [
+        obj("Smartfon_NumPad_Images[%d]" % d, local(key_places[d], passcode), image=image("devices/phone_key_%d" % d),
+            button=button(PUZZLES, "OnClick_Smartfon_NumPad_Button", d))
+        for d in range(10)
+    ]
+    top_kids = [
+        obj("Smartfon_PassCodeBase", local(screen, base), image=image("devices/phone_passcode"),
+            children=passcode_kids),
+        obj("Smartfon_HomeBase", local(screen, base), active=False, image=image("devices/phone_home"), children=[
+            obj("Image_Smartfon_Icon_RemoteControll", local((0, -80), (0, 20)), image=image("devices/phone_icon_remote"),
+                button=button(ITEMS, "OnClickLargeItem", "Smartfon_Apply_RemoteRoomIcon")),
+            obj("Smartfon_Icon_ErrorMassage", local((0, 60), (0, 20)), image=image("devices/phone_error", CLEAR)),
+        ]),
+        obj("ApplyImageTitle", local(screen, base), active=False, image=image("devices/phone_app_title"), children=[
+            obj("ApplyImageBlack", image=image("devices/phone_app_black")),
+        ]),
+        back_arrow("Smartfon_BackArrow_Top", local((0, -400), base), "Smartfon_BackArrow"),
+    ]
+    kids = [
+        obj("Image_Smartfon_Base", base, image=image("devices/phone_base"), children=[
+            obj("Image_Smartfon_PowerLamp_Red", local((0, 340), base), image=image("devices/phone_lamp_red", CLEAR)),
+            obj("Image_Smartfon_PowerLamp_Green", local((0, 340), base),
+                image=image("devices/phone_lamp_green", CLEAR)),
+            obj("OnClick_Smartfon_Top", local((0, 40), base),
+                button=button(ITEMS, "OnClickLargeItem", "Smartfon_Top", [300, 540])),
+            obj("OnClick_Smartfon_BatteryPortOpen", local((0, -315), base),
+                button=button(ITEMS, "OnClickLargeItem", "Smartfon_BatteryPort", [160, 70])),
+            obj("OnClick_Smartfon_CardSlotOpen", local((165, 150), base),
+                button=button(ITEMS, "OnClickLargeItem", "Smartfon_CardSlot", [70, 160])),
+        ]),
+        obj("Image_Smartfon_BatteryPort", base, active=False, image=image("devices/phone_batteryport", blocks=True),
+            children=[
+                obj("OnClick_Smartfon_BatteryPort", local((0, 30), base),
+                    button=button(ITEMS, "OnClickLargeItem", "Battery_Smartfon", [220, 140])),
+                obj("Image_Smartfon_CableConnect", image=image("devices/phone_cableconnect", CLEAR)),
+                back_arrow("Smartfon_BackArrow_BatteryPort", local((0, -400), base), "Smartfon_BackArrow"),
+            ]),
+        obj("Image_Smartfon_CardSlot", base, active=False, image=image("devices/phone_cardslot", blocks=True),
+            children=[
+                obj("OnClickCardSlot", local((0, 80), base),
+                    button=button(ITEMS, "OnClickUse_Item", "MediaCard", [160, 260])),
+                obj("CardSlot_CardIn_before", image=image("devices/phone_card_before", CLEAR)),
+                obj("CardSlot_CardIn_after", image=image("devices/phone_card_after", CLEAR)),
+                back_arrow("Smartfon_BackArrow_CardSlot", local((0, -400), base), "Smartfon_BackArrow"),
+            ]),
+        obj("Image_Smartfon_Top", base, active=False, image=image("devices/phone_top", blocks=True),
+            children=top_kids),
+    ]
+    return obj("Image_Large_Smartfon", PARKED_LARGE, comment="the smartphone (no picture of its own)", children=kids)
+
+
+def can_view():
+    return obj("Image_Large_Can", PARKED_LARGE, image=image("devices/can_shadow"), children=[
+        obj("ItemBook_Use_CanOpener_Base", image=image("devices/can_closed")),
+        obj("ItemBook_Use_CanOpener", image=image("devices/can_opener_on", CLEAR)),
+        obj("ItemBook_Use_CanOpenTmp1", image=image("devices/can_open_tmp", CLEAR)),
+        obj("OnClickUse_Item_CanOpner", button=button(ITEMS, "OnClickUse_Item", "CanOpner", [320, 380])),
+        obj("Image_Large_Can_Open_Top", active=False, image=image("devices/can_open_top", blocks=True), children=[
+            obj("Field_Item_ToiletKey1", image=image("items/field_toiletkey1"),
+                button=button(ITEMS, "OnClickItem_Main", "ToiletKey1")),
+        ]),
+    ])
+
+
+def book_view():
+    # The cover is the object the item manager moves to the view's centre; the sheet
+    # draws the book at (0, 20), so its pages keep that offset from the cover.
+    cover = (0, 20)
+    page4 = (0, 20)
+    page4_kids = [
+        obj("OnClickUse_Item_Knife", local((-50, 10), page4), button=button(ITEMS, "OnClickUse_Item", "Knife", [240, 300])),
+        obj("BookHideBox_Open", local((-50, 10), page4), active=False, image=image("devices/book_hidebox_open"),
+            children=[obj("Field_Item_BookHideKey", image=image("items/field_bookhidekey"),
+                          button=button(ITEMS, "OnClickItem_Main", "BookHideKey"))]),
+        obj("ItemBook_Use_Knife", local((40, 120), page4), comment="slides down across the dashed block when used",
+            image=image("devices/book_knife", CLEAR)),
+    ]
+    kids = [
+        obj("Image_Large_Book_page4_Cutter_body", local(page4, cover), active=False,
+            image=image("devices/book_page4", blocks=True), children=page4_kids),
+        obj("Image_Large_Book_page3_PassCode", local((0, 20), cover), active=False,
+            image=image("devices/book_page3", blocks=True)),
+        obj("Image_Large_Book_page2_NumPad", local((0, 20), cover), active=False,
+            image=image("devices/book_page2", blocks=True)),
+        obj("Image_Large_Book_page1_gageBar", local((0, 20), cover), active=False,
+            image=image("devices/book_page1", blocks=True)),
+        # At the page's top right corner, mirrored to fit it: at the bottom right it
+        # would hide the last symbol of the first page's chart.
+        obj("Book_NextPage", local((170, 270), cover), scale=[1, -1], image=image("devices/book_page_turn"),
+            button=button(ITEMS, "OnClickLargeItem", "Book_NextPage")),
+    ]
+    return obj("Image_Large_Book", PARKED_LARGE, image=image("devices/book_cover"), children=kids)
+
+
+def build_item_views():
+    view_size = [720, VIEW_TOP - VIEW_BOTTOM]
+    view_centre = [0, (VIEW_TOP + VIEW_BOTTOM) / 2]
+    effects = [
+        obj("ItemGetEffectBlur", view_centre, active=False,
+            comment="dims the room and keeps its taps off while an item is shown large or the menu is open; "
+                    "the item box below stays usable",
+            image=image(color=[0.03, 0.04, 0.07, 0.35], size=view_size, blocks=True)),
+        obj("ItemGetEffectBack_Color", view_centre, active=False, image=image("ui/item_effect_back", size=view_size)),
+        obj("ItemGetEffectCircle1", active=False, image=image("ui/itemget_circle1")),
+        obj("ItemGetEffectCircle2", active=False, image=image("ui/itemget_circle2")),
+        obj("ItemGetEffectCircle3", active=False, image=image("ui/itemget_circle3")),
+        obj("ItemEffectSelect", active=False, image=image("ui/item_effect_select")),
+    ]
+    devices = {"Battery": battery_view, "Cable": cable_view, "OneTimePass": one_time_pass_view,
+               "Smartfon": smartphone_view, "Can": can_view, "Book": book_view}
+    larges = []
+    for item in ITEM_IDS:
+        if item in devices:
+            larges.append(devices[item]())
+        else:
+            larges.append(obj("Image_Large_" + item, PARKED_LARGE, image=image("items/large_" + item.lower())))
+    close = [obj("ItemCloseButton", [290, 440], active=False, image=image("ui/item_close"),
+                 button=button(ITEMS, "OnCloseItem"))]
+    return fragment("Stage 1's item view: backdrop, light circles, every item's large picture and the device views "
+                    "(written by tools/scene_stage1/root/build_root.py)", effects + larges + close)
+
+
+# ---- page button, message line, covers, the Exit key's hand (ui_overlay.json) ----------
+
+def exit_key_hand():
+    skin = "#e9bf98"
+    shade = "#d9a57c"
+    hand_kids = [
+        obj("ExitKey_Hand_Wrist", [10, -330], image=image(color=shade, size=[200, 260])),
+        obj("ExitKey_Hand_Palm", [0, -110], image=image(color=skin, size=[330, 300])),
+        obj("ExitKey_Hand_Thumb", [-200, -90], rot=-35, image=image(color=skin, size=[80, 210])),
+    ] + [
+        obj("ExitKey_Hand_Finger%d" % i, [x, 95 + dy], image=image(color=skin, size=[70, 180 + 2 * dy]))
+        for i, (x, dy) in enumerate(((-120, -10), (-42, 15), (40, 20), (120, 0)))
+    ] + [
+        obj("Image_Field_ExitKey_sub", [0, -70], scale=0.62, image=image("items/large_exitkey", CLEAR),
+            button=button(ITEMS, "OnClickItem_Main", "ExitKey", [480, 480])),
+        obj("ButtonGuard_ExitKey_Cover", [0, -70], comment="keeps the key from being taken before it has appeared",
+            image=image(color=CLEAR, size=[340, 340], blocks=True)),
+    ]
+    return obj("ExitKey_HandParent", [0, -1450],
+               comment="the hand waits below the screen; the item manager raises it to (-19, 1450) here",
+               children=[obj("ExitKey_Hand", [-19, 0], children=hand_kids)])
+
+
+def build_overlay():
+    return fragment("Stage 1's item-box page button, message line, item-box cover and the hand that brings the Exit "
+                    "key (written by tools/scene_stage1/root/build_root.py)", [
+        obj("Button_ItemBoxTurn", PAGE_BUTTON_POS, active=False,
+            comment="above the bottom-right corner, where the sample banner sits",
+            image=image("ui/itembox_turn"), button=button(ITEMS, "OnClickItemBox_TurnButton")),
+        obj("ItemTextFrame", MESSAGE_POS, active=False, image=image("ui/message_frame", size=MESSAGE_SIZE)),
+        obj("ItemTextContent", MESSAGE_POS,
+            text=text("", size=28, color="#ffffff", box=(MESSAGE_SIZE[0] - 20, MESSAGE_SIZE[1] - 6))),
+        obj("ItemBoxCover", [0, (-640 + -456) / 2], active=False,
+            comment="over the item box and its page button",
+            image=image(color=CLEAR, size=[720, 184], blocks=True)),
+        exit_key_hand(),
+    ])
+
+
+# ---- the menu (menu.json, menu_hintpages.json) --------------------------------------
+
+PANEL_SIZE = (620, 980)
+
+
+def page(name, title, kids):
+    """A menu page, a child of the menu's base panel, waiting above the screen."""
+    return framed_panel(name, [0, 1200], PANEL_SIZE, [
+        obj(name + "_Title", [0, 420], text=text(title, size=44, color=ACCENT, box=(560, 70))),
+    ] + kids)
+
+
+def sound_switch(label, y, mode):
+    return [
+        obj("MenuSound_Label_" + mode, [-150, y], text=text(label, size=36, box=(240, 70), align="left")),
+        obj("AudioToggle_Base_" + mode, [120, y],
+            comment="green while the sound is on, red while it is off; the knob slides across",
+            image={"sprite": "shell/dialog_button_yes", "size": [200, 76], "color": [0, 1, 0, 1]},
+            button=button(MENU, "OnMenuSoundButton", mode),
+            children=[obj("AudioToggle_Switch_" + mode, [66.9, 0], image=image(color="#f7f3ea", size=[60, 60]))]),
+    ]
+
+
+def build_menu(how_to_lines):
+    base_buttons = [
+        menu_button("Menu_Button_How2", [0, 270], "遊び方", "OnMenuButton", "How2"),
+        menu_button("Menu_Button_Audio", [0, 150], "サウンド設定", "OnMenuButton", "Audio"),
+        menu_button("Menu_Button_Home", [0, 30], "タイトルに戻る", "OnMenuButton", "Home"),
+        menu_button("Menu_Button_Reset", [0, -90], "データをリセット", "OnMenuButton", "Reset"),
+        menu_button("Menu_Button_Review", [0, -210], "レビューを書く", "OnClick_Review_Button"),
+        menu_button("Menu_Button_Close", [0, -380], "閉じる", "OnMenuButton", "Close", size=(300, 92), primary=True),
+    ]
+    reset_page = page("MenuPage_Reset", "データのリセット", [
+        obj("MenuPage_Reset_Message", [0, 180], text=text(
+            "すべての進み具合を消して、タイトルに戻ります。\nよろしいですか？", size=32, box=(540, 220))),
+        menu_button("MenuPage_Reset_Yes", [0, -40], "はい（リセット）", "OnClick_LargeMenu_Button", "Reset_Yes",
+                    primary=True),
+        menu_button("MenuPage_Reset_No", [0, -170], "いいえ", "OnClick_LargeMenu_Button", "Reset_No"),
+    ])
+    audio_page = page("MenuPage_Audio", "サウンド設定", sound_switch("BGM", 220, "BGM")
+                      + sound_switch("効果音", 80, "Effect") + [
+        obj("MenuPage_Audio_Note", [0, -60], text=text("緑：オン　　赤：オフ", size=28, box=(540, 60))),
+        menu_button("MenuPage_Audio_Back", [0, -380], "戻る", "OnMenuButton", "Back", size=(300, 92)),
+    ])
+    home_page = page("MenuPage_Home", "タイトルに戻る", [
+        obj("MenuPage_Home_Message", [0, 180], text=text(
+            "タイトル画面に戻りますか？\n進み具合は保存されています。", size=32, box=(540, 220))),
+        menu_button("MenuPage_Home_Yes", [0, -40], "はい", "OnClick_LargeMenu_Button", "Home_Yes", primary=True),
+        menu_button("MenuPage_Home_No", [0, -170], "いいえ", "OnClick_LargeMenu_Button", "Home_No"),
+    ])
+    how_page = page("MenuPage_How2", "遊び方", [
+        obj("MenuPage_How2_Text", [0, -5], text=text("\n".join("・" + line for line in how_to_lines), size=28,
+                                                     box=(560, 720),
+                                                     align="left", valign="top")),
+        menu_button("MenuPage_How2_Back", [0, -410], "戻る", "OnMenuButton", "Back", size=(300, 92)),
+    ])
+    base = framed_panel("MenuOBJ_Base", [-700, 115], PANEL_SIZE, [
+        obj("MenuOBJ_Base_Title", [0, 420], text=text("メニュー", size=44, color=ACCENT, box=(560, 70))),
+    ] + base_buttons + [reset_page, audio_page, home_page, how_page],
+        comment="rests off screen to the left; its pages wait above it and slide in beside it")
+
+    hint_panel = framed_panel("HintOBJ_Panel", [700, 115], PANEL_SIZE, [
+        obj("HintOBJ_Title", [0, 420], text=text("ヒント", size=44, color=ACCENT, box=(560, 70))),
+        obj("HintOBJ_Explanation", [0, 250], text=text(
+            "つぎに進むためのヒントを見られます。\n"
+            "広告を見るとヒントや答えが解放され、\n"
+            "一度解放すれば、いつでも見直せます。",
+            size=28, box=(560, 230))),
+        obj("HintOBJ_HintButton", [0, 50], image={"sprite": "shell/dialog_button_yes", "size": [460, 100]},
+            text=text("ヒントを見る", size=36, color=DARK_INK, box=(440, 90)),
+            button=button(MENU, "OnClick_LargeMenu_Button", "Hint")),
+        obj("HintOBJ_AnswerButton", [0, -100], comment="tinted grey until the hint of the current step is open",
+            image={"sprite": "shell/dialog_button_yes", "size": [460, 100], "color": [0.5, 0.5, 0.5, 1]},
+            text=text("答えを見る", size=36, color=DARK_INK, box=(440, 90)),
+            button=button(MENU, "OnClick_LargeMenu_Button", "Answer")),
+        obj("HintOBJ_AnswerNote", [0, -190], text=text("答えは、ヒントを見たあとで見られます", size=26, box=(540, 50))),
+        menu_button("HintOBJ_Close", [0, -380], "閉じる", "OnMenuButton", "Close", size=(300, 92), primary=True),
+    ], comment="rests off screen to the right")
+
+    frame = framed_panel("HintAnsFrame", [0, 115], (640, 1000), [
+        menu_button("HintAnsFrame_Close", [0, -420], "閉じる", "OnClick_LargeMenu_Button", "CloseButton_HintAns",
+                    size=(300, 92), primary=True),
+    ], active=False, edge=ACCENT)
+    pages = obj("HintAnsParent", [0, 115], comment="one hint page and one answer page per step",
+                children=[include("Stage1/menu_hintpages.json")])
+
+    return fragment("Stage 1's menu: the menu panel and its pages, the hint panel, the hint and answer pages "
+                    "(written by tools/scene_stage1/root/build_root.py)", [base, hint_panel, frame, pages])
+
+
+def menu_manager():
+    # Controllers stay in the root file (see the top of this file).
+    return obj(MENU, controllers=[{"class": "MenuManager_Stage1", "refs": {
+        "MenuOBJ": ["MenuOBJ_Base", "MenuPage_Reset", "MenuPage_Audio", "MenuPage_Home", "MenuPage_How2"],
+        "HintOBJ": ["HintOBJ_Panel", "HintOBJ_HintButton", "HintOBJ_AnswerButton"],
+        "HintOBJ_text": ["HintOBJ_AnswerNote", "HintOBJ_Title", "HintOBJ_Explanation"],
+        "AudioToggle_Switch": ["AudioToggle_Switch_BGM", "AudioToggle_Switch_Effect"],
+        "AudioToggle_Base": ["AudioToggle_Base_BGM", "AudioToggle_Base_Effect"],
+        "HintAnsParent": "HintAnsParent",
+        "HintAnsFrame": "HintAnsFrame",
+    }}], children=[include("Stage1/menu.json")])
+
+
+def build_hint_pages(rows):
+    pages = []
+    for index, event, hint, answer in rows:
+        for kind, title, body in (("Hint", "ヒント", hint), ("Answer", "答え", answer)):
+            name = "Page_%s_%s" % (kind, event)
+            pages.append(obj(name, active=False, children=[
+                obj(name + "_Paper", [0, 50], image=image(color=PAGE_PAPER, size=[580, 740])),
+                obj(name + "_Title", [0, 380], text=text(title, size=40, color="#8a4b12", box=(540, 64))),
+                obj(name + "_Step", [0, 330], text=text("ステップ %d／%d" % (index + 1, len(rows)), size=24,
+                                                        color="#7a6a58", box=(540, 40))),
+                obj(name + "_Text", [0, 20], text=text(body, size=30, color=PAGE_INK, box=(540, 560),
+                                                       align="left", valign="top")),
+            ]))
+    return fragment("The hint and answer pages, texts from content/design/stage1.md (written by "
+                    "tools/scene_stage1/root/build_root.py)", pages)
+
+
+# ---- stage title, ending, clear screen, eyelids (ui_ending.json) -------------------------
+
+def build_ending():
+    white0 = [1, 1, 1, 0]
+    clear_screen = obj("GameClear_Parent", active=False, children=[
+        obj("GameClear", image=image("clear/gameclear_bg", CLEAR, blocks=True)),
+        obj("GameClear_GameImage", image=image("clear/gameclear_gameimage", CLEAR)),
+        obj("GameClear_Congrat", [0, 330], image=image("clear/gameclear_congrat", CLEAR)),
+        obj("GameClear_msg", [0, 90], image=image("clear/gameclear_msg", CLEAR)),
+        obj("GameClear_Arrow", [0, -180], image=image("clear/gameclear_arrow", CLEAR),
+            button=button(CANVAS, "OnClickClear_Button", "Clear_NextStage"), children=[
+                obj("Arrow1", [-20, 15], text=text("次のステージへ", size=40, color=white0, box=(320, 56))),
+                obj("Arrow2", [-20, -25], text=text("STAGE 2", size=24, color=white0, box=(320, 34))),
+                obj("Arrow3", [150, 0], text=text("▶", size=44, color=white0, box=(60, 60))),
+            ]),
+        obj("GameClear_Home", [0, -330], image=image("clear/gameclear_home", CLEAR),
+            button=button(CANVAS, "OnClickClear_Button", "Clear_TitleBack"), children=[
+                obj("Home1", text=text("タイトルへ", size=34, color=white0, box=(280, 60))),
+            ]),
+    ])
+    return fragment("Stage 1's title logo, the water-tank ending, the clear screen and the eyelids (written by "
+                    "tools/scene_stage1/root/build_root.py)", [
+        obj("TitleLoog_Stage1", [0, 150], image=image("ui/stage_title", CLEAR)),
+        obj("GameClear_Movie_Water", active=False, image=image("clear/watertank_view", blocks=True), children=[
+            obj("ExitSciRoom_water", image=image("clear/water_surface")),
+        ]),
+        clear_screen,
+        obj("MabatakiImgTop", [0, 700], image=image("clear/eyelid_top", CLEAR)),
+        obj("MabatakiImgBottom", [0, -700], image=image("clear/eyelid_bottom", CLEAR)),
+    ])
+
+
+# ---- the scene root (Stage1.json) -----------------------------------------------------
+
+def canvas():
+    refs = {
+        "ArrowRight": "ArrowRight", "ArrowLeft": "ArrowLeft", "ArrowBack": "ArrowBack",
+        "fade_Object": "fade_Object",
+        "FieldImageHint": "FieldImageHint", "FieldImageMenu": "FieldImageMenu",
+        "ItemBoxCover": "ItemBoxCover", "AllCover": "AllCover", "ItemCloseButton": "ItemCloseButton",
+        "TitleLoog_Stage1": "TitleLoog_Stage1",
+        "CloseUps_Level1": CLOSE_UPS[1], "CloseUps_Level2": CLOSE_UPS[2],
+        "CloseUps_Level3": CLOSE_UPS[3], "CloseUps_Level4": CLOSE_UPS[4],
+    }
+    for name in ["Panel2_Freezer_TopOpen", "Panel2_Freezer_UnderOpen", "Panel3_BookShelf_UnderDoorRight_Open",
+                 "Panel2_Rouka_Toilet_DoorOpen", "Panel2_Rouka_ToiletDoor_Kirakira",
+                 "Panel2_Rouka_ExitDoorNobb_On", "Panel2_Rouka_ExitDoorNobb_Off",
+                 "Panel2_Rouka_ExitDoor_Open0", "Panel2_Rouka_ExitDoor_Open1", "Panel2_Rouka_ExitDoor_Open2",
+                 "Panel2_Rouka_ExitDoor_Matrix1", "Panel2_Rouka_ExitDoor_Matrix2",
+                 "Mov_Tunnel", "MabatakiImgTop", "MabatakiImgBottom", "ExitSciRoom_water",
+                 "GameClear_Parent", "GameClear_Movie_Water", "GameClear", "GameClear_GameImage",
+                 "GameClear_Congrat", "GameClear_msg", "GameClear_Arrow", "GameClear_Home",
+                 "Arrow1", "Arrow2", "Arrow3", "Home1"]:
+        refs[name] = name
+    return obj(CANVAS, comment="the view canvas: every wall and close-up; the panel changer moves it",
+               controllers=[{"class": "PanelChanger_Stage1", "refs": refs,
+                             "params": {"freezerdoor_cnt_top": 0, "freezerdoor_cnt_bottom": 0}}],
+               children=[include("Stage1/room.json")])
+
+
+def item_manager():
+    same = ["Img_Panel3_Desk_2Lock_UseCross", "Panel3_Desk_2Lock_ButtonGuard", "Panel3_Desk_2Lock_RightButton",
+            "Panel3_Desk_2Lock_LeftButton", "Panel3_Desk_OnClick_2Lock_LeftButton",
+            "Panel3_Desk_OnClick_2Lock_RightButton",
+            "Hikidashi3_Open_AddBar", "Hikidashi3_Open_AddBar_tmp", "Hikidashi3_Open_AddBar_Open_Img",
+            "Hikidashi3_Open_AddBar_Open",
+            "Panel3_BookShelf_KeyDoor_Key_IN", "Panel3_BookShelf_KeyDoor_Nobb_Close",
+            "Panel3_BookShelf_KeyDoor_Nobb_Open", "Panel3_BookShelf_KeyDoor_Open_Image",
+            "Panel3_BookShelf_KeyDoor_Open",
+            "Panel3_BookShelf_Gagebar4", "OnClickUse_Item_GageBar",
+            "Panel2_Freezer_UseBird", "Panel2_Freezer_UnderOpen", "OnClickFreezer_BirdLock",
+            "OnClickItemBox_Panel2_Freezer_UnderDoorOpen",
+            "ItemBook_Use_CanOpener_Base", "ItemBook_Use_CanOpener", "ItemBook_Use_CanOpenTmp1",
+            "Image_Large_Can_Open_Top",
+            "ItemBook_Use_ToiletKey1", "ItemBook_Use_ToiletLock1", "ItemBook_Use_ToiletKey2",
+            "ItemBook_Use_ToiletLock2",
+            "ItemBook_HintPaper", "ItemBook_HintPaper2", "ItemBook_HintPaper3", "ItemBook_HintPaper4",
+            "ItemBook_Use_Knife", "BookHideBox_Open", "Image_Large_Book_page1_gageBar",
+            "Image_Large_Book_page2_NumPad", "Image_Large_Book_page3_PassCode", "Image_Large_Book_page4_Cutter_body",
+            "Panel3_BookShelf_KeyBox_Key_IN", "Panel3_BookShelf_KeyBox_Key_Rot", "Panel3_BookShelf_KeyBox_Open",
+            "ExitKey_Hand", "Image_Field_ExitKey_sub", "ButtonGuard_ExitKey_Cover", "Panel2_Item_ExitKey",
+            "Image_PutField_Battery", "Image_Large_Battery_LampOff",
+            "ItemBook_OneTimePass_Base", "ItemBook_OneTimePass_Blue_Left", "ItemBook_OneTimePass_Blue_Center",
+            "ItemBook_OneTimePass_Blue_Right", "Image_Large_OneTimePass_BatteryPort",
+            "Image_Large_OneTimePass_BatteryCable", "Image_Large_OneTimePass_RampRed",
+            "Image_Large_OneTimePass_BlueButtonParent", "Image_Large_OneTimePass_LargeBlueButton",
+            "Image_Smartfon_Base", "Image_Smartfon_Top", "Image_Smartfon_BatteryPort", "Image_Smartfon_CardSlot",
+            "OnClick_Smartfon_BatteryPort", "Image_Smartfon_PowerLamp_Green", "Image_Smartfon_PowerLamp_Red",
+            "Image_Smartfon_CableConnect", "Image_Smartfon_Icon_RemoteControll", "Smartfon_Icon_ErrorMassage",
+            "ApplyImageTitle", "ApplyImageBlack", "CardSlot_CardIn_before", "CardSlot_CardIn_after",
+            "OnClickCardSlot",
+            "ItemTextContent", "ItemTextFrame", "ItemGetEffectBlur", "ItemGetEffectBack_Color",
+            "ItemGetEffectCircle1", "ItemGetEffectCircle2", "ItemGetEffectCircle3", "ItemCloseButton",
+            "ItemEffectSelect", "Button_ItemBoxTurn", "ParentItem", "ItemBoxFrame"]
+    refs = {n: n for n in same}
+    refs.update({
+        # The box icons of the items used from inside an item view.
+        "ItemBox_Can": "Image_Box_Can", "ItemBox_Cable": "Image_Box_Cable", "ItemBox_OneTimePass": "Image_Box_OneTimePass",
+        "OnClick_Smartfon_CardSlot": "OnClick_Smartfon_CardSlotOpen",
+        "Image_Smartfon_PassCodeBase": "Smartfon_PassCodeBase",
+    })
+    params = {
+        "ItemNamesFile": "stage1_item_names.json",
+        "Image_Large_Battery_LampOn": sprite("devices/battery_lampon"),
+        "Image_Large_Battery_Cable_LampOn": sprite("devices/battery_cable_lampon"),
+        "Image_Large_Battery_Cable_LampOff": sprite("devices/battery_cable_lampoff"),
+    }
+    return obj(ITEMS, controllers=[{"class": "ItemManager_Stage1", "refs": refs, "params": params}])
+
+
+def solve_manager():
+    def faces(name, count):
+        return [sprite("parts/%s_%d" % (name, v)) for v in range(count)]
+
+    refs = {
+        "BookShelf_Goldendisk_Images": ["BookShelf_Goldendisk_Images[%d]" % i for i in range(4)],
+        "BookShelf_Goldendisk_Button_Images": ["BookShelf_Goldendisk_Button_Images[%d]" % i for i in range(5)],
+        "GoldenDisk_ItemCover": "GoldenDisk_ItemCover",
+        "Desk_Left_Hikidashi_4Lock_Button_Images": ["Desk_Left_Hikidashi_4Lock_Button%d" % i for i in range(4)],
+        "Panel3_LeftHikidashi_Open": "Panel3_LeftHikidashi_Open",
+        "Desk_RightHikidashi2_5Lock_Button_Images": ["Desk_RightHikidashi2_5Lock_Button%d" % i for i in range(5)],
+        "Panel3_RightHikidashi2_Open": "Panel3_RightHikidashi2_Open",
+        "Desk_RightHikidashi3_3Lock_Button_Images": ["Desk_RightHikidashi3_3Lock_Button%d" % i for i in range(3)],
+        "Panel3_RightHikidashi3_Open": "Panel3_RightHikidashi3_Open",
+        # Indexed by key number: digits 0 to 9, then clear (10) and enter (11).
+        "Shelf_Hikidashi1_NumPad_Images": ["Shelf_Hikidashi1_NumPad_Key%d" % d for d in range(10)]
+                                          + ["Shelf_Hikidashi1_NumPad_KeyC", "Shelf_Hikidashi1_NumPad_KeyE"],
+        "NumPad_DisplayNumber": "NumPad_DisplayNumber",
+        "Panel3_Shelf_Hikidashi1_Open_tmp": "Panel3_Shelf_Hikidashi1_Open_tmp",
+        "Panel3_Shelf_Hikidashi1_Open": "Panel3_Shelf_Hikidashi1_Open",
+        "Shelf_Hikidashi2_ReafLock_Button_Images": ["Shelf_Hikidashi2_ReafLock_Button%d" % i for i in range(4)],
+        "Panel3_Shelf_Hikidashi1_ReafLock_Open": "Panel3_Shelf_Hikidashi1_ReafLock_Open",
+        "Shelf_Hikidashi3_6Lock_Button_Images": ["Shelf_Hikidashi3_6Lock_Button%d" % i for i in range(6)],
+        "Panel3_Shelf_HIkidashi3_Close": "Panel3_Shelf_HIkidashi3_Close",
+        "Panel3_Shelf_HIkidashi3_Open": "Panel3_Shelf_HIkidashi3_Open",
+        "Desk_2Lock_Button_Images": ["Panel3_Desk_2Lock_LeftButton", "Panel3_Desk_2Lock_RightButton"],
+        "Panel3_Desk_2LockOpen": "Panel3_Desk_2LockOpen",
+        "BookShelf_Gage_Button_Images": ["BookShelf_Gage_Button_Images[%d]" % i for i in range(5)],
+        "Panel3_BookShelf_UnderDoor_Left_Open": "Panel3_BookShelf_UnderDoor_Left_Open",
+        "Item_OneTimePass_Blue_Button_Images": ["Item_OneTimePass_Blue_Button_Images[%d]" % i for i in range(3)],
+        "Item_OneTimePass_RedLamp": "Item_OneTimePass_RedLamp",
+        "Item_OneTimePass_GreenLamp": "Item_OneTimePass_GreenLamp",
+        "Item_OneTimePass_BlueLamp": "Item_OneTimePass_BlueLamp",
+        "Item_OneTimePass_RedButton": "Item_OneTimePass_RedButton",
+        "Item_OneTimePass_GreenLamp_Small": "Item_OneTimePass_GreenLamp_Small",
+        "Item_OneTimePass_BlueLamp_Small": "Item_OneTimePass_BlueLamp_Small",
+        # The overview's red lamp is one picture, shared with the item manager.
+        "Item_OneTimePass_RedLamp_Small": "Image_Large_OneTimePass_RampRed",
+        "Item_OneTimePass_RedButton_Small": "Item_OneTimePass_RedButton_Small",
+        "OnClick_OneTimePass_RedButton": "OnClick_OneTimePass_RedButton",
+        "OnClick_OneTimePass_BlueButton": "OnClick_OneTimePass_BlueButton",
+        "Item_OneTimePass_Dial_Images": ["Item_OneTimePass_Dial_Images[%d]" % i for i in range(3)],
+        "Toilet_Door_3Lock_Button_Images": ["Toilet_Door_3Lock_Button%d" % i for i in range(3)],
+        "ItemBook_Use_ToiletLock0": "ItemBook_Use_ToiletLock0",
+        "ItemBook_Use_ToiletLock_HanteiButton": "ItemBook_Use_ToiletLock_HanteiButton",
+        "Smartfon_NumPad_Images": ["Smartfon_NumPad_Images[%d]" % d for d in range(10)],
+        "Smartfon_NumPad_DisplayNumber": ["Smartfon_NumPad_DisplayNumber[%d]" % i for i in range(4)],
+        "Smartfon_HomeBase": "Smartfon_HomeBase",
+        "Smartfon_PassCodeBase": "Smartfon_PassCodeBase",
+    }
+    params = {
+        "Desk_Left_Hikidashi_4Lock_Rot_Images": faces("wheel_digit", 6),
+        "Desk_RightHikidashi2_5Lock_Rot_Images": faces("wheel_digit", 7),
+        "Desk_RightHikidashi3_3Lock_Rot_Images": faces("wheel_digit", 8),
+        "Shelf_Hikidashi3_6Lock_Rot_Images": faces("wheel_weekday", 7),
+        "Toilet_Door_3Lock_Rot_Images": faces("wheel_toilet", 8),
+        "Item_OneTimePass_Dial_Sprite": faces("otp_dial", 8),
+    }
+    return obj(PUZZLES, controllers=[{"class": "SolveManager_Stage1", "refs": refs, "params": params}])
+
+
+# The sound manager's sources: the music, then every effect by the name the stage's
+# controllers play it under (the item-get source plays the shared "Effect_ItemGet" clip).
+EFFECTS = ["Effect_sound_FootStepRoom1", "Effect_MenuSound", "Effect_GoldenDiskSound", "Effect_GoldenDiskRotates",
+           "Effect_GageMoveSound", "Effect_ClockCLickSound", "Effect_ItemGetSound", "Effect_NumPadSound",
+           "Effect_KeyOpenSound", "Effect_HikidashiOpenSound", "Effect_FreezerOpenClose", "Effect_KeyKachakon",
+           "Effect_IronOpenSound", "Effect_PartKachakon", "Effect_DoorNobbOpen", "Effect_CapsuleOpen",
+           "Effect_BookOpen", "Effect_WoodDoorOpen", "Effect_PutObject", "Effect_SmartSoundObj", "Effect_QuizOK",
+           "Effect_QuizNG", "Effect_ApplyStart", "Effect_ApplyFone", "Effect_Water", "Effect_DoorOpen",
+           "Effect_GameClear", "Effect_ExitMatrix", "Effect_CanOpen", "Effect_DoorNobbRock", "Effect_DigitalSwipe",
+           "Effect_PaperCut"]
+EFFECT_CLIPS = {"Effect_ItemGetSound": "se/Effect_ItemGet"}
+
+
+def audio_manager():
+    sources = [obj("sound_BGMStage1", audio={"clip": "bgm/stage1", "volume": 0.3, "loop": True})] + [
+        obj(name, audio={"clip": EFFECT_CLIPS.get(name, "se/" + name)}) for name in EFFECTS]
+    refs = {o["name"]: o["name"] for o in sources}
+    return obj("AudioManager", controllers=[{"class": "AudioManager_Stage1", "refs": refs}], children=sources)
+
+
+def ads_manager():
+    notice = obj("Before_AD_Massage", active=False, comment="shown for a moment before an interstitial",
+                 image=image(color=[0.04, 0.05, 0.08, 0.92], size=[620, 150]),
+                 text=text("広告のあと、ゲームを再開します", size=34, color="#ffffff", box=(580, 120)))
+    return obj("GoogleAdsense", controllers=[{"class": "GoogleAds_Manager",
+                                              "refs": {"Before_AD_Massage": "Before_AD_Massage"}}],
+               children=[notice])
+
+
+def tap_effect():
+    sparks = [(0, 64), (55, 32), (55, -32), (0, -64), (-55, -32), (-55, 32)]
+    return obj("TapEffect", controllers=[{"class": "TapEffect", "refs": {"tapEffect": "TapParticle"}}], children=[
+        obj("TapParticle", active=False, image={"sprite": "shell/tap_ring"}, children=[
+            obj("Spark%d" % i, list(p), image={"sprite": "shell/tap_spark"}) for i, p in enumerate(sparks)
+        ]),
+    ])
+
+
+def build_root():
+    objects = [
+        obj("Image_Background", comment="behind the views and the item box",
+            image=image(color="#0b0d12")),
+        canvas(),
+        include("Stage1/ui.json"),
+        include("Stage1/itemviews.json"),
+        include("Stage1/ui_overlay.json"),
+        menu_manager(),
+        obj("AllCover", active=False, comment="above the menu too, so nothing is tapped twice while a scene change runs",
+            image=image(color=CLEAR, blocks=True)),
+        include("Stage1/ui_ending.json"),
+        obj("fade_Object", comment="the stage fade, above everything but the tunnel",
+            image=image(color=[1, 1, 1, 1])),
+        obj("Mov_Tunnel", comment="plays after the white fade-out of the way out, so it lies above the fade",
+            video={"clip": "tunnel"}),
+        item_manager(),
+        solve_manager(),
+        audio_manager(),
+        ads_manager(),
+        obj("SceneManager", controllers=[{"class": "SceneMan", "refs": {"FadeImage": "FadeImage"}}], children=[
+            obj("FadeImage", active=False, image={"color": [0, 0, 0, 1], "blocks_taps": True}),
+        ]),
+        tap_effect(),
+    ]
+    return {"scene": "Stage1", "objects": objects}
+
+
+def write(path, data):
+    full = os.path.join(SCENES, path)
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, "w", encoding="utf-8") as f:
+        f.write(dump(data))
+    print("wrote", os.path.relpath(full, ROOT))
+
+
+def dump(data):
+    """One object per line where the object is small, so the files read well and diff well."""
+    return format_value(data, 0) + "\n"
+
+
+def format_value(v, indent):
+    flat = json.dumps(v, ensure_ascii=False)
+    if len(flat) + indent <= 118 or not isinstance(v, (dict, list)):
+        return flat
+    pad = " " * (indent + 2)
+    if isinstance(v, list):
+        return "[\n" + ",\n".join(pad + format_value(x, indent + 2) for x in v) + "\n" + " " * indent + "]"
+    items = [pad + json.dumps(k, ensure_ascii=False) + ": " + format_value(x, indent + 2) for k, x in v.items()]
+    return "{\n" + ",\n".join(items) + "\n" + " " * indent + "}"
+
+
+def main():
+    rows = design_hint_table()
+    write("Stage1.json", build_root())
+    write("Stage1/ui.json", build_ui())
+    write("Stage1/itemviews.json", build_item_views())
+    write("Stage1/ui_overlay.json", build_overlay())
+    write("Stage1/menu.json", build_menu(design_how_to_play()))
+    write("Stage1/menu_hintpages.json", build_hint_pages(rows))
+    write("Stage1/ui_ending.json", build_ending())
+
+
+if __name__ == "__main__":
+    main()
