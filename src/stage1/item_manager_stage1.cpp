@@ -149,7 +149,13 @@ void ItemManager_Stage1::use_up_from_item_view(const std::string& id, const Obje
 
 // ---- Picking up ----
 
+void ItemManager_Stage1::point_page_button() {
+    // A pick-up can turn the box to the new item's page; the button then points to the other one.
+    Button_ItemBoxTurn->local_rotation().z = Button_ItemBoxTurn_Flg == 1 ? 0.0f : 180.0f;
+}
+
 void ItemManager_Stage1::after_pick_up(const std::string& id) {
+    point_page_button();
     if (id == "ToiletKey1") {
         // The red key lay in the opened can; taking it finishes the can.
         OnClickUse_Item("Can");
@@ -513,6 +519,8 @@ void ItemManager_Stage1::restore_used_item(const std::string& id) {
         set_alpha(Panel3_BookShelf_KeyBox_Key_Rot, 1);
         Panel3_BookShelf_KeyBox_Open->set_active(true);
     } else if (id == "MediaCard") {
+        // The card stays in the slot, so the slot's view shows it after a restart too.
+        set_alpha(CardSlot_CardIn_after, 1);
         OnClickCardSlot->set_active(false);
     }
 }

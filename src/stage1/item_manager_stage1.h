@@ -136,6 +136,7 @@ private:
     void use_up_from_item_view(const std::string& id, const ObjectRef& box_object);
     void restore_powered_devices(bool device_powered, bool smartphone_powered);
     void set_battery_lamp(const std::string& sprite);
+    void point_page_button();
     bool battery_ready_for_a_port() const;
 
     // Small steps every sequence is made of.

@@ -405,6 +405,19 @@ TEST_F(Stage1Items, AViewUsedItemOnTheHiddenPageKeepsItsIconWhereItIs) {
     EXPECT_TRUE(shown("Image_Box_Bar"));
 }
 
+// Its picture points left; turned half round it points right.
+TEST_F(Stage1Items, ThePageButtonPointsToTheOtherPageWhenAPickUpTurnsTheBox) {
+    begin();
+    for (const char* id : {"Can", "Bar", "Bird", "Cross", "Knife", "Book"}) pick(id);
+    pick("Smartfon");  // slot 6: the box turns to page 2
+    ASSERT_EQ(items().Button_ItemBoxTurn_Flg, 1);
+    EXPECT_FLOAT_EQ(obj("Button_ItemBoxTurn").local_rotation().z, 0.0f);
+    use("Can");  // frees slot 0 on page 1
+    pick("Cable");
+    ASSERT_EQ(items().Button_ItemBoxTurn_Flg, 0);
+    EXPECT_FLOAT_EQ(obj("Button_ItemBoxTurn").local_rotation().z, 180.0f);
+}
+
 TEST_F(Stage1Items, TakingTheRedKeyFromTheOpenedCanFinishesTheCan) {
     begin();
     pick("Can");
@@ -872,7 +885,11 @@ struct RestoreCase {
 TEST_F(Stage1Items, TheSceneStartPutsBackWhatEachUseChanged) {
     const RestoreCase cases[] = {
         {"knife", {{"Book", 1}, {"Knife", 3}}, {}, [](Stage1Items& t) { EXPECT_TRUE(t.active("BookHideBox_Open")); }},
-        {"media card", {{"MediaCard", 3}}, {}, [](Stage1Items& t) { EXPECT_FALSE(t.active("OnClickCardSlot")); }},
+        {"media card", {{"MediaCard", 3}}, {},
+         [](Stage1Items& t) {
+             EXPECT_FALSE(t.active("OnClickCardSlot"));
+             EXPECT_FLOAT_EQ(t.alpha("CardSlot_CardIn_after"), 1);  // still seen in the slot
+         }},
         {"bird", {{"Bird", 3}}, {},
          [](Stage1Items& t) {
              EXPECT_TRUE(t.active("Panel2_Freezer_UnderOpen"));

@@ -278,9 +278,11 @@ def toiletdoor():
     part("Panel2_Rouka_ToiletDoor", "Panel2_Rouka_Toilet_DoorOpen", "closeups/toilet_door_open.svg", 0, 0, 720, 1080, "alpha 0 at start; above the spots")
 
 def lock_slider():
-    # indicator slider behind a window 120x21: top half LOCK (red), lower half OPEN (green)
-    s = R(0, 0, 140, 28.3, P["red"]) + T(70, 14, "✕ LOCK", 17, P["white"])
-    s += R(0, 28.3, 140, 28.3, P["green"]) + T(70, 42.5, "○ OPEN", 17, P["white"])
+    # indicator slider behind a window 136x21: top half LOCK (red), lower half OPEN (green).
+    # At rest the window shows the slider's rows 7.2 to 28.2, after the slide up 28.5 to 49.5;
+    # each word is centred in what the window shows of it.
+    s = R(0, 0, 140, 28.3, P["red"]) + T(70, 17.7, "✕ LOCK", 17, P["white"])
+    s += R(0, 28.3, 140, 28.3, P["green"]) + T(70, 39, "○ OPEN", 17, P["white"])
     svg("closeups/toilet_lock_indicator.svg", 140, 57, s, "lock indicator slider: red LOCK over green OPEN; it slides up 21.3 when the lock opens")
 
 def keyplate(name, col, sym, title):

@@ -77,7 +77,8 @@ def gage_books():
            "".join(R(40 + k * 70, 60, 30, 170, "#dddddd", 6, P["ink"], 3) for k in range(5) if k != 3) +
            R(250, 60, 30, 170, "none", 6, P["red"], 4, extra='stroke-dasharray="8 6"') +
            T(265, 260, "?", 36, P["red"]) +
-           PA("M320 140 l40 0", "none", P["ink"], 4) + PG([(356, 128), (378, 140), (356, 152)], P["ink"]) +
+           # an arrow over the top from the loose part down into the gap it fills
+           PA("M393 52 Q330 -8 268 40", "none", P["ink"], 4) + PG([(254, 34), (278, 38), (262, 58)], P["ink"]) +
            R(380, 60, 26, 170, P["metald"], 6, P["ink"], 3), "translate(150 140) rotate(-3)")
     svg("closeups/panel3_bookshelf_gage.svg", 720, 1080, s, "the middle shelf's books and a taped note: the gauge drawn with its fourth rail missing, and the missing part")
 

@@ -62,7 +62,10 @@ FIELD = {"hintpaper": ("HintPaper", 200, 140), "hintpaper_small": ("HintPaper", 
 def build():
     for it in ITEMS:
         b = draw(it)
-        svg(f"items/icon_{it.lower()}.svg", 90, 90, fit(b, 90, 90), f"item-box icon: {it}")
+        # The box's slots are centred on y -612, which leaves 93 units of the box above the
+        # screen's bottom edge: the icon is drawn in the top 90x90 of a taller picture, so it
+        # shows whole, 18 units above the slot's centre.
+        svg(f"items/icon_{it.lower()}.svg", 90, 126, fit(b, 90, 90), f"item-box icon: {it} (drawn in the top 90x90)")
         if it.startswith("HintPaper"):
             k = ["HintPaper", "HintPaper2", "HintPaper3", "HintPaper4"].index(it)
             svg(f"items/large_{it.lower()}.svg", 500, 500, G(scrap_content(k), "translate(10 90) scale(1.6)"), f"large picture: paper scrap {k+1} (blue-button presses {2*k+1} and {2*k+2})")

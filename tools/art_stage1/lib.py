@@ -53,10 +53,13 @@ def PG(pts, fill, st=None, sw=0, op=None):
     return PA(d, fill, st, sw, op)
 
 def T(x, y, s, size, fill, anchor="middle", weight="bold", extra=""):
+    """A line of text whose letters are centred on y. The baseline is placed by hand: the
+    game's SVG renderer (librsvg) ignores dominant-baseline and would set the baseline on y,
+    drawing every text a third of its height too high."""
     s = s.replace("&", "&amp;").replace("<", "&lt;")
-    y = y + size * 0.07
+    y = y + size * 0.34
     return (f'<text x="{x:g}" y="{y:g}" font-family="{FONT}" font-size="{size:g}" font-weight="{weight}" '
-            f'fill="{fill}" text-anchor="{anchor}" dominant-baseline="central" {extra}>{s}</text>')
+            f'fill="{fill}" text-anchor="{anchor}" {extra}>{s}</text>')
 
 def G(body, tr):
     return f'<g transform="{tr}">{body}</g>'

@@ -12,12 +12,14 @@ def build():
         svg(f"ui/arrow_{d}.svg", 100, 100, arrow_btn(d), f"{d} arrow button")
     svg("ui/button_menu.svg", 100, 100, R(4, 4, 92, 92, "#000", 20, op=0.4) + "".join(R(24, 28 + k * 18, 52, 8, P["white"], 4) for k in range(3)), "menu button")
     svg("ui/button_hint.svg", 100, 100, R(4, 4, 92, 92, "#000", 20, op=0.4) + C(50, 42, 22, "#ffe27a") + R(40, 62, 20, 16, "#d9d2c0", 4) + T(50, 42, "?", 28, P["ink"]), "hint button (a light bulb)")
+    # Only the top 93 units of the frame are on the screen; the slots sit in them, under the
+    # icons, which show 18 units above the slots' centre line y -612.
     frame = R(0, 0, 720, 130, "#2d2218", 0) + R(0, 0, 720, 6, P["woodl"])
     for x in [-300, -205, -101, 0, 101, 200]:
-        frame += R(360 + x - 44, 21, 88, 88, "#4a3a2a", 10, "#7a6248", 3)
-    svg("ui/itembox_frame.svg", 720, 130, frame, "item box frame: six slots at X -300, -205, -101, 0, 101, 200 (centre of the frame at (0, -612))")
-    svg("ui/itembox_turn.svg", 70, 88, R(2, 2, 66, 84, "#4a3a2a", 10, "#7a6248", 3) + PG([(24, 26), (50, 44), (24, 62)], P["white"]), "item box page button (points right on page 1; turned 180 on page 2)")
-    svg("ui/item_select_frame.svg", 96, 96, R(4, 4, 88, 88, "none", 12, "#ffd23a", 6), "selection frame on the selected slot")
+        frame += R(360 + x - 44, 8, 88, 82, "#4a3a2a", 10, "#7a6248", 3)
+    svg("ui/itembox_frame.svg", 720, 130, frame, "item box frame: six slots at X -300, -205, -101, 0, 101, 200 (centre of the frame at (0, -612)), drawn in the part above the screen's edge")
+    svg("ui/itembox_turn.svg", 70, 88, R(2, 2, 66, 84, "#4a3a2a", 10, "#7a6248", 3) + PG([(46, 26), (20, 44), (46, 62)], P["white"]), "item box page button (points left, back to page 1, as page 2 shows it; turned 180 on page 1)")
+    svg("ui/item_select_frame.svg", 96, 132, R(4, 5, 88, 84, "none", 12, "#ffd23a", 6), "selection frame on the selected slot (drawn in the top, round the icon)")
     svg("ui/item_effect_select.svg", 600, 600, '<defs><radialGradient id="hl"><stop offset="0" stop-color="#fff6cf" stop-opacity="0.55"/><stop offset="1" stop-color="#fff6cf" stop-opacity="0"/></radialGradient></defs>' + C(300, 300, 300, "url(#hl)"), "highlight behind an item opened from the box")
     svg("ui/item_effect_back.svg", 720, 1280, R(0, 0, 720, 1280, "#10131a", op=0.72), "tinted backdrop behind the item view")
     for i, (n, op) in enumerate([(12, 0.28), (16, 0.22), (8, 0.35)]):

@@ -469,8 +469,9 @@ def exit_key_hand():
 def build_overlay():
     return fragment("Stage 1's item-box page button, message line, item-box cover and the hand that brings the Exit "
                     "key (written by tools/scene_stage1/root/build_root.py)", [
-        obj("Button_ItemBoxTurn", PAGE_BUTTON_POS, active=False,
-            comment="above the bottom-right corner, where the sample banner sits",
+        obj("Button_ItemBoxTurn", PAGE_BUTTON_POS, active=False, rot=[0, 0, 180],
+            comment="above the bottom-right corner, where the sample banner sits; its picture points "
+                    "left, so turned half round it points on to page 2 from page 1, where the box starts",
             image=image("ui/itembox_turn"), button=button(ITEMS, "OnClickItemBox_TurnButton")),
         obj("ItemTextFrame", MESSAGE_POS, active=False, image=image("ui/message_frame", size=MESSAGE_SIZE)),
         obj("ItemTextContent", MESSAGE_POS,
