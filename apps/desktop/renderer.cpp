@@ -183,12 +183,41 @@ void Renderer::draw_geometry(SDL_Texture* texture, int texture_w, int texture_h,
     }
 
     int pieces = 1;
+    bool cull_outside_view = false;
     if (software_ && !quad.upright()) {
         const Vec2 u{quad.corner[1].x - quad.corner[0].x, quad.corner[1].y - quad.corner[0].y};
         const Vec2 v{quad.corner[3].x - quad.corner[0].x, quad.corner[3].y - quad.corner[0].y};
         const double triangle_area = std::fabs(static_cast<double>(u.x) * v.y - static_cast<double>(u.y) * v.x) / 2;
         const double load = triangle_area * std::max(texture_w, texture_h);
         pieces = std::clamp(static_cast<int>(std::ceil(std::sqrt(load / kSoftwareTriangleLimit))), 1, 64);
+        // Far larger than the view: cells of at most a few hundred pixels, of which only
+        // those near the view are drawn (below).
+        const double longest = std::max(std::hypot(u.x, u.y), std::hypot(v.x, v.y));
+        const double view_longest = std::max(clip_.w, clip_.h);
+        if (longest > 2 * view_longest) {
+            pieces = std::clamp(static_cast<int>(std::ceil(longest / 256.0)), pieces, 512);
+            cull_outside_view = true;
+        }
+    }
+
+    // An upright picture far larger than the view (a lens zoomed twentyfold) is cut down
+    // to the part inside the view first: the software renderer crashes on such vertices.
+    float s_from = 0, s_to = 1, t_from = 0, t_to = 1;
+    if (quad.upright()) {
+        const float w = quad.width(), h = quad.height();
+        const float left = quad.corner[0].x, top = quad.corner[0].y;
+        const float view_left = static_cast<float>(clip_.x), view_top = static_cast<float>(clip_.y);
+        const float view_right = view_left + static_cast<float>(clip_.w), view_bottom = view_top + static_cast<float>(clip_.h);
+        const float view_longest = static_cast<float>(std::max(clip_.w, clip_.h));
+        if (w > 0 && h > 0 && std::max(w, h) > 2 * view_longest) {
+            const float x0 = std::max(left, view_left), x1 = std::min(left + w, view_right);
+            const float y0 = std::max(top, view_top), y1 = std::min(top + h, view_bottom);
+            if (x1 <= x0 || y1 <= y0) return;
+            s_from = (x0 - left) / w, s_to = (x1 - left) / w;
+            t_from = (y0 - top) / h, t_to = (y1 - top) / h;
+            quad.corner[0] = {x0, y0}, quad.corner[1] = {x1, y0}, quad.corner[2] = {x1, y1}, quad.corner[3] = {x0, y1};
+            pieces = 1;
+        }
     }
 
     // A grid of pieces x pieces cells over the quad, each two triangles.
@@ -204,15 +233,28 @@ void Renderer::draw_geometry(SDL_Texture* texture, int texture_w, int texture_h,
         for (int i = 0; i < side; ++i) {
             const float s = static_cast<float>(i) / pieces, t = static_cast<float>(j) / pieces;
             const SDL_FPoint at{origin.x + across.x * s + down.x * t, origin.y + across.y * s + down.y * t};
-            vertices.push_back(SDL_Vertex{at, colour, SDL_FPoint{s, t}});
+            const SDL_FPoint uv{s_from + (s_to - s_from) * s, t_from + (t_to - t_from) * t};
+            vertices.push_back(SDL_Vertex{at, colour, uv});
         }
     }
+    // Cells wholly outside the view are left out, so a turned picture far larger than the
+    // view (a zooming lens) sends the renderer only vertices near the screen.
+    const float view_left = static_cast<float>(clip_.x) - 1, view_top = static_cast<float>(clip_.y) - 1;
+    const float view_right = view_left + static_cast<float>(clip_.w) + 2, view_bottom = view_top + static_cast<float>(clip_.h) + 2;
     for (int j = 0; j < pieces; ++j) {
         for (int i = 0; i < pieces; ++i) {
             const int a = j * side + i, b = a + 1, c = a + side + 1, d = a + side;
+            float min_x = vertices[a].position.x, max_x = min_x, min_y = vertices[a].position.y, max_y = min_y;
+            for (int k : {b, c, d}) {
+                min_x = std::min(min_x, vertices[k].position.x), max_x = std::max(max_x, vertices[k].position.x);
+                min_y = std::min(min_y, vertices[k].position.y), max_y = std::max(max_y, vertices[k].position.y);
+            }
+            if (cull_outside_view && (max_x < view_left || min_x > view_right || max_y < view_top || min_y > view_bottom))
+                continue;
             indices.insert(indices.end(), {a, b, c, c, d, a});
         }
     }
+    if (indices.empty()) return;
     SDL_RenderGeometry(target_, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                        static_cast<int>(indices.size()));
 }

@@ -181,6 +181,16 @@ TEST_F(RendererTest, ImagesWithoutASpriteArePlainRectanglesOfTheirColour) {
     EXPECT_TRUE(near_colour(design_pixel(out, 55, -300 + 55), kWhite)) << "its corner cut away by the turn";
 }
 
+TEST_F(RendererTest, PicturesManyTimesLargerThanTheViewDrawTheirVisiblePart) {
+    // A lens zoomed twentyfold, upright and turned: only the part on screen is drawn.
+    for (float turn : {0.0f, 30.0f}) {
+        SDL_Surface* out = render({sprite("fixture/blue_square", Affine2D::rotation_degrees(turn) * Affine2D::scaling(20, 20),
+                                          {2000, 2000})});
+        EXPECT_TRUE(near_colour(design_pixel(out, 0, 0), kBlue)) << "turned " << turn;
+        EXPECT_TRUE(near_colour(design_pixel(out, 350, 630), kBlue)) << "turned " << turn;
+    }
+}
+
 TEST_F(RendererTest, SvgWithOnlyAViewBoxAndPngSpritesDraw) {
     SDL_Surface* checker = SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 32, SDL_PIXELFORMAT_ARGB8888);
     auto* px = static_cast<Uint32*>(checker->pixels);
