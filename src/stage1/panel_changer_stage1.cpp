@@ -210,6 +210,17 @@ void PanelChanger_Stage1::load_scene_through_scene_manager(const std::string& sc
     engine().load_scene(scene_name);
 }
 
+// The last steps both exit sequences share: the door swings fully open and the view
+// fades into white light.
+Task PanelChanger_Stage1::exit_door_swings_into_white() {
+    tweens().play(Tween::alpha(Panel2_Rouka_ExitDoor_Open1->handle(), 0, 0.5f));
+    tweens().play(Tween::alpha(Panel2_Rouka_ExitDoor_Open2->handle(), 1, 0.5f));
+    co_await wait_seconds(1.0);
+
+    EfadeInOut("out", "white");
+    co_await wait_seconds(1.5);
+}
+
 Task PanelChanger_Stage1::Panel2_Exit_DoorNobb_Sub() {
     play_sound("Effect_DoorNobbOpen");
     set_alpha_now(tweens(), Panel2_Rouka_ExitDoorNobb_Off, 0);
@@ -231,12 +242,7 @@ Task PanelChanger_Stage1::Panel2_Exit_DoorNobb_Sub() {
     tweens().play(Tween::alpha(Panel2_Rouka_ExitDoor_Open1->handle(), 1, 0.5f));
     co_await wait_seconds(1.0);
 
-    tweens().play(Tween::alpha(Panel2_Rouka_ExitDoor_Open1->handle(), 0, 0.5f));
-    tweens().play(Tween::alpha(Panel2_Rouka_ExitDoor_Open2->handle(), 1, 0.5f));
-    co_await wait_seconds(1.0);
-
-    EfadeInOut("out", "white");
-    co_await wait_seconds(1.5);
+    co_await exit_door_swings_into_white();
     // Nothing is saved here: the story plays again and brings the player back with
     // everything they had.
     load_scene_through_scene_manager("Opening");
@@ -267,12 +273,7 @@ Task PanelChanger_Stage1::Panel2_Exit_DoorOpenMatrix_Sub() {
     play_sound("Effect_DoorOpen");
     co_await wait_seconds(1.0);
 
-    tweens().play(Tween::alpha(Panel2_Rouka_ExitDoor_Open1->handle(), 0, 0.5f));
-    tweens().play(Tween::alpha(Panel2_Rouka_ExitDoor_Open2->handle(), 1, 0.5f));
-    co_await wait_seconds(1.0);
-
-    EfadeInOut("out", "white");
-    co_await wait_seconds(1.5);
+    co_await exit_door_swings_into_white();
     // The screen stays locked: the tunnel's end starts the ending.
     if (VideoPlayer* tunnel = Mov_Tunnel->video()) tunnel->play();
     else Event_WaterTank();

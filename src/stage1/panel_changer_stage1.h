@@ -50,6 +50,7 @@ public:
     Task Toilet_Knife_Kirakira();
     Task Panel2_Exit_DoorNobb_Sub();
     Task Panel2_Exit_DoorOpenMatrix_Sub();
+    Task exit_door_swings_into_white();
     Task Event_WaterTank_sub();
     Task Clear_Button_Sub(std::string mode);
 
