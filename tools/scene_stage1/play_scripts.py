@@ -2,7 +2,8 @@
 """Writes the harness scripts that play Stage 1 from an empty data folder to the remote
 room, the way a player does it: looking around with `reach`, taking items from the box
 (one tap selects, a second tap shows the item large), every lock and device in the order
-of the hint pages. One play order makes three scripts:
+of the hint pages. The walkthrough goes on through the remote room's four puzzles and the
+exit door to the clear screen and Stage 2. One play order makes three scripts:
 
   tests/walkthrough/stage1.script           the play-through, with the saved keys checked
                                             after every lock, pick-up and use
@@ -48,8 +49,10 @@ HEADERS = {
         "Stage 1 played through from an empty data folder, the way a player does it: looking",
         "around with the arrows and the spots, the items taken from the box (one tap selects,",
         "a second tap shows the item large), every lock and device in the order of the hint",
-        "pages, until the smartphone's remote-control app opens the remote room. The saved",
-        "keys are checked after every lock, pick-up and use.",
+        "pages, until the smartphone's remote-control app opens the remote room; there the four",
+        "puzzles through the robot's camera, back in the apartment the exit key from the hand",
+        "into the exit door, the ending and the clear screen, on to Stage 2. The saved keys are",
+        "checked after every lock, pick-up and use.",
     ],
     "relaunch": [
         "Stage 1 played through from an empty data folder with the game killed and launched",
@@ -734,6 +737,82 @@ def play(p):
     p.shot("phone_app_splash")
     p.add("wait 2")
     p.add("expect-scene RemoteRoom")
+    if p.mode == "walkthrough":
+        remote_room(p)
+        way_out(p)
+
+
+def remote_room_solved(p, puzzle):
+    p.add("expect-store Save_Stage1_TankRoom_EventClearFlg_%s 1" % puzzle)
+
+
+def remote_room(p):
+    """The remote room through the robot's camera: the HUD's arrows and the close-up spots are
+    tapped by name (the room's views are not the apartment's, so `reach` does not walk them)."""
+    p.comment("The remote room: the HUD boots (the first connection takes several seconds), the\n"
+              "robot stands at the power panel in the dark.")
+    p.add("wait 8", "expect ArrowRight visible true", "expect ArrowLeft visible true",
+          "expect-store Save_Stage1_Event_RemoteRoom_1st_Connect_Flg 1")
+
+    p.comment("PowerPanel: the gauges beside the tank read 3 6 1, so the fresh knobs take 4, 7 and 2\n"
+              "taps; the stopped fan's blade points down-left, 5 taps of the disk; then the lever.")
+    p.tap("OnClick_Panel1_PowerPanel", 0.5)
+    for knob, taps in enumerate((4, 7, 2), start=1):
+        for _ in range(taps):
+            p.tap("MainButton%d" % knob)
+    for _ in range(5):
+        p.tap("Disk1", 0.5)
+    p.tap("OnClick_Lebber", 10)
+    remote_room_solved(p, "PowerPanel")
+    p.add("expect ImagePowerPanel_Base5 alpha 1")
+
+    p.comment("SciPad: the board's key map in the order of the tank's status lamps.")
+    p.tap("ArrowBack", 0.5)
+    p.tap("ArrowRight", 0.5)
+    p.tap("OnCLick_Panel2_SciBox", 0.5)
+    p.tap("OnClick_Panel2_SciBox_Panel", 0.5)
+    for key in "56071832":
+        p.tap("SciPad_Button" + key)
+    p.add("wait 7")
+    remote_room_solved(p, "SciPad")
+    p.add("expect Panel2_SciBox_Open_Large visible true")
+
+    p.comment("SciDialLock: the green pipe's jogs from the box upwards, right left left right right\n"
+              "left right; the tank panel movie follows.")
+    for turn in "1001101":
+        p.tap("ArrowDial_%s" % ("Left" if turn == "0" else "Right"), 0.5)
+    p.add("wait 20")
+    remote_room_solved(p, "SciDialLock")
+    p.add("expect Panel0_Panel_Active visible true")
+
+    p.comment("TankPanel: the HUD's TNK codes ordered by their letters; the connection ends and the\n"
+              "game goes back to the apartment.")
+    for button in "52703614":
+        p.tap("Image_SciTankButton" + button)
+    p.add("wait 0.7")
+    remote_room_solved(p, "TankPanel")
+    p.add("wait 10", "expect-scene Stage1")
+
+
+def way_out(p):
+    p.comment("ExitKey: the key rises in the hand and can be taken once the message shows.")
+    p.add("wait 7", "expect ItemTextContent text 掌に鍵が現れた")
+    p.add("tap Image_Field_ExitKey_sub", "wait 1", "expect ItemTextContent text 『Exit』と書かれた鍵",
+          "tap ItemCloseButton", "wait 0.5",
+          "expect-store Save_Stage1_arrayItem_21 ExitKey", "expect-store Save_Stage1_arrayItemFlg_21 1",
+          "expect ExitKey_Hand visible false")
+
+    p.comment("ExitDoor: the key in the exit door's plate; the stage counts as cleared at once.")
+    p.use("ExitKey", wait=1)
+    p.add("expect-store Save_Stage1_ClearFlg 1")
+
+    p.comment("The way out, the tunnel and the water tank, then the clear screen. The next-stage\n"
+              "button shows the interstitial first (the simulated ads fill), Stage 2 after it closes.")
+    p.add("wait 30", "expect GameClear_Arrow visible true")
+    p.tap("GameClear_Arrow", 1)
+    p.add("expect AdInterstitial visible true", "expect-scene Stage1")
+    p.tap("AdCloseButton", 2)
+    p.add("expect-store Save_Stage1_ClearFlg 1", "expect-scene Stage2")
 
 
 def hint_pages(p):
