@@ -1,0 +1,137 @@
+"""Scene fragments shared by every stage's scene scripts: objects with their image,
+text and button components, views on the canvas, and the writer that keeps the JSON
+readable and diffable.
+
+Design coordinates are 720x1280, origin at the screen centre, y up. A Node is given its
+centre in the coordinates of the view it belongs to; to_json() turns that into a
+position relative to its parent.
+"""
+import json
+import os
+
+WALL_WIDTH = 720      # canvas X between neighbouring walls
+LEVEL_HEIGHT = 2000   # canvas Y between close-up levels
+PICTURE_CENTRE = (0, 100)  # a wall or close-up picture covers y -440 .. 640
+PICTURE_SIZE = (720, 1080)
+INVISIBLE = [1, 1, 1, 0]
+
+CANVAS = "PanelParent"
+ITEMS = "ItemManager"
+PUZZLES = "SolveManager"
+MENU = "MenuBase"
+
+
+def num(v):
+    return int(v) if float(v).is_integer() else round(v, 2)
+
+
+class Node:
+    """One scene object. `view_pos` is its centre in view coordinates."""
+
+    def __init__(self, name, view_pos=(0, 0), image=None, button=None, text=None, active=None, kids=None,
+                 extra=None):
+        self.name = name
+        self.view_pos = view_pos
+        self.image = image
+        self.button = button
+        self.text = text
+        self.active = active
+        self.kids = list(kids or [])
+        self.extra = dict(extra or {})  # other keys written as they are (scale, rot, video, audio ...)
+
+    def to_json(self, parent_view_pos=(0, 0)):
+        o = {"name": self.name}
+        if self.active is not None:
+            o["active"] = self.active
+        x = round(self.view_pos[0] - parent_view_pos[0], 2)
+        y = round(self.view_pos[1] - parent_view_pos[1], 2)
+        if x or y:
+            o["pos"] = [num(x), num(y)]
+        o.update(self.extra)
+        if self.image is not None:
+            o["image"] = self.image
+        if self.text is not None:
+            o["text"] = self.text
+        if self.button is not None:
+            o["button"] = self.button
+        if self.kids:
+            o["children"] = [k.to_json(self.view_pos) for k in self.kids]
+        return o
+
+    def shift(self, dx, dy):
+        """Moves this object and everything below it by (dx, dy) in view coordinates."""
+        self.view_pos = (self.view_pos[0] + dx, self.view_pos[1] + dy)
+        for k in self.kids:
+            k.shift(dx, dy)
+        return self
+
+
+def image(sprite=None, size=None, alpha=None, blocks=False, color=None, folder=""):
+    """An image component. `folder` is the art folder the sprite lives in ("stage2")."""
+    im = {}
+    if sprite:
+        im["sprite"] = (folder + "/" + sprite) if folder else sprite
+    if color is not None:
+        im["color"] = color
+    elif alpha is not None:
+        im["color"] = [1, 1, 1, alpha]
+    if size is not None:
+        im["size"] = list(size)
+    if blocks:
+        im["blocks_taps"] = True
+    return im
+
+
+def button(target, op, arg=None, area=None):
+    b = {"target": target, "op": op}
+    if arg is not None:
+        b["arg"] = arg
+    if area is not None:
+        b["area"] = list(area)
+    return b
+
+
+def text(s, size=32, color="#ffffff", box=(600, 100), align=None, valign=None):
+    t = {"text": s, "color": color, "size": size, "box": list(box)}
+    if align:
+        t["align"] = align
+    if valign:
+        t["valign"] = valign
+    return t
+
+
+def canvas_pos(x, level):
+    """Where a view lies on the canvas: x is the panel changer's position_val_X of the
+    view (0, -720, ...), level its close-up depth (0 for a wall)."""
+    return (-x, LEVEL_HEIGHT * level)
+
+
+# ---- writing ----
+
+def format_value(v, indent=0, width=118):
+    """One object per line where the object is small, so the files read well and diff well."""
+    flat = json.dumps(v, ensure_ascii=False)
+    if len(flat) + indent <= width or not isinstance(v, (dict, list)):
+        return flat
+    pad = " " * (indent + 2)
+    if isinstance(v, list):
+        return "[\n" + ",\n".join(pad + format_value(x, indent + 2, width) for x in v) + "\n" + " " * indent + "]"
+    items = [pad + json.dumps(k, ensure_ascii=False) + ": " + format_value(x, indent + 2, width) for k, x in v.items()]
+    return "{\n" + ",\n".join(items) + "\n" + " " * indent + "}"
+
+
+def write_json(path, data):
+    """Writes a scene file or fragment; refuses to leave a broken file behind."""
+    text_out = format_value(data) + "\n"
+    json.loads(text_out)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(text_out)
+    return path
+
+
+def fragment(comment, nodes, made_by):
+    """A fragment file's content: its comment (with the script that wrote it) and objects."""
+    objects = [n.to_json((0, 0)) if isinstance(n, Node) else n for n in nodes]
+    return {"comment": comment + " (written by " + made_by + "; change the script and run it again)",
+            "objects": objects}
