@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -15,9 +16,10 @@ namespace {
 
 using json = nlohmann::json;
 
-std::string describe_parse_error(const std::string& text, const json::parse_error& e) {
+// Where in the text a JSON problem lies, as "line L, column C".
+std::string describe_json_error(const std::string& text, std::size_t byte, std::string what) {
     std::size_t line = 1, column = 1;
-    const std::size_t end = std::min<std::size_t>(e.byte == 0 ? 0 : e.byte - 1, text.size());
+    const std::size_t end = std::min<std::size_t>(byte == 0 ? 0 : byte - 1, text.size());
     for (std::size_t i = 0; i < end; ++i) {
         if (text[i] == '\n') {
             ++line;
@@ -26,9 +28,46 @@ std::string describe_parse_error(const std::string& text, const json::parse_erro
             ++column;
         }
     }
-    std::string what = e.what();
     if (auto at = what.find("; "); at != std::string::npos) what = what.substr(at + 2);
+    if (what.rfind("[json.exception.", 0) == 0)
+        if (auto at = what.find("] "); at != std::string::npos) what = what.substr(at + 2);
     return "bad JSON at line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + what;
+}
+
+// Takes the first problem the parser meets, with its position: a number too large for a
+// double arrives as an out-of-range error, not a parse error, and its exception alone
+// does not say where it stands.
+class FirstJsonError : public nlohmann::json_sax<json> {
+public:
+    std::size_t position = 0;
+    std::string what = "unreadable";
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override { return true; }
+    bool key(string_t&) override { return true; }
+    bool end_object() override { return true; }
+    bool start_array(std::size_t) override { return true; }
+    bool end_array() override { return true; }
+    bool parse_error(std::size_t byte, const std::string&, const nlohmann::detail::exception& e) override {
+        position = byte;
+        what = e.what();
+        return false;
+    }
+};
+
+// The parsed text, or nothing with `problem` telling what is wrong and where. Never throws.
+std::optional<json> parse_json(const std::string& text, std::string& problem) {
+    json value = json::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (!value.is_discarded()) return value;
+    FirstJsonError first;
+    json::sax_parse(text, &first);
+    problem = describe_json_error(text, first.position, first.what);
+    return std::nullopt;
 }
 
 struct PendingController {
@@ -36,11 +75,13 @@ struct PendingController {
     const ControllerClass* cls;
     json refs;  // a copy: a fragment's parsed text is gone before references are bound
     std::string where;
+    std::string file;  // the scene file or fragment the controller stands in
 };
 
 struct PendingButton {
     ObjectHandle object;
     std::string where;
+    std::string file;
 };
 
 class Builder {
@@ -64,8 +105,14 @@ public:
     }
 
 private:
-    void error(const std::string& where, const std::string& what) {
-        errors.push_back(file_ + ": " + (where.empty() ? "" : where + ": ") + what);
+    void error(const std::string& where, const std::string& what) { error_in_file(file_, where, what); }
+    void error_in_file(const std::string& file, const std::string& where, const std::string& what) {
+        errors.push_back(file + ": " + (where.empty() ? "" : where + ": ") + what);
+    }
+    // References and buttons are checked once the whole tree is read: name the file they stand in.
+    template <class Pending>
+    void error_in(const Pending& pending, const std::string& what) {
+        error_in_file(pending.file, pending.where, what);
     }
 
     bool read_floats(const json& v, std::size_t min, std::size_t max, float* out, const std::string& where,
@@ -146,6 +193,15 @@ private:
         }
         const std::string name = o["name"].get<std::string>();
         const std::string where = parent_path.empty() ? name : parent_path + "/" + name;
+        // The builder recurses once per level: a runaway tree must be refused before it
+        // runs out of stack.
+        if (depth_ >= kMaxObjectDepth)
+            return error(where, "objects nest more than " + std::to_string(kMaxObjectDepth) + " levels deep");
+        ++depth_;
+        struct LeaveLevel {
+            int& depth;
+            ~LeaveLevel() { --depth; }
+        } leave{depth_};
         if (name.find('/') != std::string::npos) error(where, "a name may not contain '/'");
         check_keys(o,
                    {"name", "active", "pos", "scale", "rot", "image", "text", "button", "audio", "video",
@@ -203,13 +259,13 @@ private:
         std::string problem;
         const std::string text = content_.read_data_file("scenes/" + name, &problem);
         if (!problem.empty()) return error(where, "include: " + problem);
-        json fragment;
-        try {
-            fragment = json::parse(text);
-        } catch (const json::parse_error& e) {
-            errors.push_back("scenes/" + name + ": " + describe_parse_error(text, e));
+        std::string bad_json;
+        std::optional<json> parsed = parse_json(text, bad_json);
+        if (!parsed) {
+            errors.push_back("scenes/" + name + ": " + bad_json);
             return;
         }
+        const json& fragment = *parsed;
         const std::string outer_file = file_;
         file_ = "scenes/" + name;
         include_stack_.push_back(name);
@@ -284,7 +340,7 @@ private:
         } else if (!obj.image()) {
             error(where, "button: no \"area\" and no image to take its size from");
         }
-        buttons_.push_back({obj.handle(), where});
+        buttons_.push_back({obj.handle(), where, file_});
     }
 
     void build_audio(const json& v, Object& obj, const std::string& where) {
@@ -341,7 +397,7 @@ private:
             if (!v["refs"].is_object()) error(cwhere, "\"refs\" must be an object");
             else refs = v["refs"];
         }
-        controllers_.push_back({controller, cls, refs, cwhere});
+        controllers_.push_back({controller, cls, refs, cwhere, file_});
     }
 
     void bind_references() {
@@ -351,7 +407,7 @@ private:
                 for (auto& [field, value] : pending.refs.items()) {
                     auto binding = pending.cls->refs.find(field);
                     if (binding == pending.cls->refs.end()) {
-                        error(pending.where, "unknown reference \"" + field + "\"");
+                        error_in(pending, "unknown reference \"" + field + "\"");
                         continue;
                     }
                     given.insert(field);
@@ -360,17 +416,17 @@ private:
                     else if (value.is_array() && binding->second.is_list) {
                         for (auto& n : value) {
                             if (n.is_string()) names.push_back(n.get<std::string>());
-                            else error(pending.where, "reference \"" + field + "\" must list object names");
+                            else error_in(pending, "reference \"" + field + "\" must list object names");
                         }
                     } else {
-                        error(pending.where, "reference \"" + field + "\" must name " +
+                        error_in(pending, "reference \"" + field + "\" must name " +
                                                  (binding->second.is_list ? "objects (a list)" : "an object"));
                         continue;
                     }
                     std::vector<ObjectRef> refs;
                     for (auto& n : names) {
                         Object* target = find_cached(n);
-                        if (!target) error(pending.where, "reference \"" + field + "\" names a missing object \"" + n + "\"");
+                        if (!target) error_in(pending, "reference \"" + field + "\" names a missing object \"" + n + "\"");
                         else refs.emplace_back(&scene_, target->handle());
                     }
                     binding->second.assign(*pending.controller, refs);
@@ -378,7 +434,7 @@ private:
             }
             for (auto& [field, binding] : pending.cls->refs)
                 if (!binding.optional && !given.count(field))
-                    error(pending.where, "reference \"" + field + "\" is not set");
+                    error_in(pending, "reference \"" + field + "\" is not set");
         }
     }
 
@@ -389,7 +445,7 @@ private:
             if (!button || button->target.empty() || button->operation.empty()) continue;
             Object* target = find_cached(button->target);
             if (!target) {
-                error(pending.where, "button: target \"" + button->target + "\" is a missing object");
+                error_in(pending, "button: target \"" + button->target + "\" is a missing object");
                 continue;
             }
             const OperationBinding* op = nullptr;
@@ -405,15 +461,15 @@ private:
                 }
             }
             if (classes.empty()) {
-                error(pending.where, "button: target \"" + button->target + "\" has no controller");
+                error_in(pending, "button: target \"" + button->target + "\" has no controller");
                 continue;
             }
             if (!op) {
-                error(pending.where, "button: unknown operation \"" + button->operation + "\" of " + classes);
+                error_in(pending, "button: unknown operation \"" + button->operation + "\" of " + classes);
                 continue;
             }
             if (!op->accepts(arg_kind(button->arg)))
-                error(pending.where, "button: operation \"" + button->operation + "\" takes " + op->describe() +
+                error_in(pending, "button: operation \"" + button->operation + "\" takes " + op->describe() +
                                          ", the button passes " + arg_kind_name(arg_kind(button->arg)));
         }
     }
@@ -425,8 +481,11 @@ private:
         return it->second;
     }
 
+    static constexpr int kMaxObjectDepth = 64;
+
     std::map<std::string, Object*> found_;
     std::vector<std::string> include_stack_;
+    int depth_ = 0;
     std::string file_;
     const ContentLibrary& content_;
     const ControllerRegistry& registry_;
@@ -441,17 +500,16 @@ SceneLoadResult load_scene_from_text(const std::string& text, const std::string&
                                      const std::string& file_label, const ContentLibrary& content,
                                      const ControllerRegistry& registry, Engine* engine) {
     SceneLoadResult result;
-    json root;
-    try {
-        root = json::parse(text);
-    } catch (const json::parse_error& e) {
-        result.errors.push_back(file_label + ": " + describe_parse_error(text, e));
+    std::string bad_json;
+    std::optional<json> root = parse_json(text, bad_json);
+    if (!root) {
+        result.errors.push_back(file_label + ": " + bad_json);
         return result;
     }
     auto scene = std::make_unique<Scene>(scene_name, engine, &content);
     Builder builder(file_label, content, registry, *scene);
     try {
-        builder.build(root);
+        builder.build(*root);
     } catch (const std::exception& e) {
         builder.errors.push_back(file_label + ": " + e.what());
     }

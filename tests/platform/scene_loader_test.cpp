@@ -107,6 +107,8 @@ TEST_F(LoaderFixture, EachProblemIsReportedWithFileAndObjectPath) {
         {"sprite list parameter", R"({"objects": [{"name": "A", "controllers": [{"class": "Door", "refs": {"Knob": "A"}, "params": {"Sprites": ["x"]}}]}]})",
          "parameter \"Sprites\": unknown sprite \"x\""},
         {"misspelt key", R"({"objects": [{"name": "A", "postion": [1, 2]}]})", "A: object: unknown key \"postion\""},
+        {"number beyond a double", "{\"objects\": [\n  {\"name\": \"A\", \"pos\": [1e400, 0]}\n]}",
+         "scenes/Room.json: bad JSON at line 2, column 29: number overflow parsing '1e400'"},
     };
     for (const Case& c : cases) {
         auto result = load(c.text);
@@ -119,6 +121,18 @@ TEST_F(LoaderFixture, EachProblemIsReportedWithFileAndObjectPath) {
         }
         EXPECT_TRUE(found) << c.what << ": expected \"" << c.message << "\" among:\n" << all;
     }
+}
+
+TEST_F(LoaderFixture, ObjectsNestedTooDeeplyAreRefusedNotOverflowingTheStack) {
+    std::string text = R"({"objects": [)";
+    const int depth = 10000;
+    for (int i = 0; i < depth; ++i) text += R"({"name": "N", "children": [)";
+    for (int i = 0; i < depth; ++i) text += "]}";
+    text += "]}";
+    auto result = load(text);
+    EXPECT_EQ(result.scene, nullptr);
+    ASSERT_FALSE(result.errors.empty());
+    EXPECT_NE(result.errors[0].find("objects nest more than 64 levels deep"), std::string::npos) << result.errors[0];
 }
 
 TEST_F(LoaderFixture, EngineKeepsTheCurrentSceneWhenTheNextIsRefused) {
@@ -170,6 +184,26 @@ TEST(SceneFragments, ProblemsNameTheFragmentFileAndCyclesAreRefused) {
     for (auto& e : result.errors) all += e + "\n";
     EXPECT_NE(all.find("scenes/parts/broken.json: Bad: image: unknown sprite \"nowhere\""), std::string::npos) << all;
     EXPECT_NE(all.find("include \"parts/loop.json\" includes itself"), std::string::npos) << all;
+}
+
+TEST(SceneFragments, ReferencesButtonsAndNumbersAreReportedAgainstTheirOwnFragment) {
+    class Door : public Controller {
+    public:
+        ObjectRef Knob;
+        void Open() {}
+    };
+    ContentLibrary content{{DEGUCHI_TEST_FIXTURES "/engine"}};
+    ControllerRegistry registry;
+    registry.add<Door>("Door").ref("Knob", &Door::Knob).op("Open", &Door::Open);
+    auto result = load_scene_file("FragmentFaults", content, registry, nullptr);
+    EXPECT_EQ(result.scene, nullptr);
+    std::string all;
+    for (auto& e : result.errors) all += e + "\n";
+    for (const char* expected :
+         {"scenes/parts/misnamed.json: Door: Door: reference \"Knob\" names a missing object \"Handle\"",
+          "scenes/parts/misnamed.json: Bell: button: target \"Nowhere\" is a missing object",
+          "scenes/parts/huge_number.json: bad JSON at line 2, column"})
+        EXPECT_NE(all.find(expected), std::string::npos) << expected << " not among:\n" << all;
 }
 
 }  // namespace
