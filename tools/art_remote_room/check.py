@@ -1,10 +1,18 @@
 # Renders previews of the remote room's pictures to /tmp/rr_preview (rsvg-convert, montage):
 # every view with its tap areas outlined, and whole screens with the HUD in both colours.
 # Run after the drawing scripts: python3 check.py
-import os, sys
+import sys
 import layout
-from preview import Screen, montage, PREV
 from lib import OUT
+from content_lib import preview  # lib has put tools/ on the path
+from content_lib.preview import montage
+
+PREV = "/tmp/rr_preview"
+
+
+def Screen():
+    """A whole 720x1280 screen of the room, for a look."""
+    return preview.Screen(OUT, PREV)
 
 HUD_ORDER = ["frame1", "frame2", "frame2_sub", "sousasenImg", "Button_Exit", "Button_Exit_sub", "SensorBarSquare", "SensorBar_sub",
              "SensorDia", "SensorDia_sub", "ArrowLeft", "ArrowLeft_sub", "ArrowRight", "ArrowRight_sub", "ArrowBack", "ArrowBack_sub"]
@@ -181,20 +189,7 @@ def overlays():
         if v not in BASES: continue
         s = Screen()
         if BASES[v]: s.pic(BASES[v], 0, 100)
-        for kind, name, what, cx, cy, w, h, note in rows:
-            f = str(what).split(";")[0].split(" ")[0]
-            if kind == "part" and f.endswith(".svg") and w < 720 and "hidden" not in note:
-                s.pic(f, cx, cy, w, h)
-        for kind, name, what, cx, cy, w, h, note in rows:
-            if w >= 720: continue
-            tap = kind == "spot" or "button `" in str(what)
-            if tap:
-                if "area " in str(what):
-                    import re
-                    m = re.search(r"area (\d+)×(\d+)", str(what)); w, h = int(m.group(1)), int(m.group(2))
-                s.box(cx, cy, w, h, "#ff00ff")
-            else:
-                s.box(cx, cy, w, h, "#00c0ff")
+        preview.layout_overlay(s, rows)
         s.rect(0, 580, 720, 120, "#ff0000", 0.25); s.rect(0, -540, 720, 200, "#ff0000", 0.25)
         for x in (-300, 0, 300): s.box(x, -390, 100, 100, "#ffff00")
         out.append(s.render("ov_" + v.replace(" ", "_"), 240))

@@ -1,26 +1,38 @@
-import lib, main, os, subprocess
+# Renders every view of Stage 1 with its layout sheet over it to /tmp/chk (rsvg-convert):
+# the items and close-up parts in place, tap areas outlined in magenta, other parts in cyan,
+# the menu band shaded; contact sheets /tmp/chk1.png, /tmp/chk2.png where montage exists.
+# Run from this folder after the drawing scripts: python3 check.py
+import os
+
+import main  # noqa: F401 (draws the pictures and fills the layout sheet)
 from lib import VIEWS, OUT
-m = {"Wall 0": "walls/wall0.svg", "Wall 1": "walls/wall1.svg", "Wall 2": "walls/wall2.svg", "Wall 3": "walls/wall3.svg"}
-outs = []
-for v, rows in VIEWS.items():
-    f = m.get(v) or f"closeups/{v.lower()}.svg"
-    if not os.path.exists(os.path.join(OUT, f)): continue
-    body = open(os.path.join(OUT, f)).read().split("\n", 1)[1].rsplit("</svg>", 1)[0]
-    ov = ""
-    for kind, name, what, cx, cy, w, h, note in rows:
-        if not w or w >= 720: continue
-        col = "#ff00ff" if kind == "spot" else "#00c0ff"
-        if "items/" in str(what) or ("closeups/" in str(what) and kind == "part"):
-            fn = what.split(";")[0].strip()
-            if os.path.exists(os.path.join(OUT, fn)):
-                ov += f'<image href="{os.path.join(OUT, fn)}" x="{cx+360-w/2}" y="{640-cy-h/2}" width="{w}" height="{h}"/>'
-        ov += f'<rect x="{cx+360-w/2}" y="{640-cy-h/2}" width="{w}" height="{h}" fill="none" stroke="{col}" stroke-width="4"/>'
-    svg = f'<svg xmlns="http://www.w3.org/2000/svg" width="720" height="1080" viewBox="0 0 720 1080">{body}{ov}<rect x="0" y="0" width="720" height="120" fill="#f00" opacity="0.15"/></svg>'
-    p = f"/tmp/chk/{v.replace(' ', '_')}.svg"
-    os.makedirs("/tmp/chk", exist_ok=True)
-    open(p, "w").write(svg)
-    subprocess.run(["rsvg-convert", "-w", "220", p, "-o", p[:-4] + ".png"])
-    outs.append(p[:-4] + ".png")
-subprocess.run(["montage"] + outs[:24] + ["-tile", "8x3", "-geometry", "+2+2", "/tmp/chk1.png"])
-subprocess.run(["montage"] + outs[24:] + ["-tile", "8x3", "-geometry", "+2+2", "/tmp/chk2.png"])
-print(len(outs))
+from content_lib import preview  # lib has put tools/ on the path
+
+WALLS = {"Wall %d" % k: "walls/wall%d.svg" % k for k in range(4)}
+
+
+def picture(row):
+    """Items anywhere and close-up parts are drawn in place."""
+    kind, what = row[0], str(row[2])
+    if "items/" in what or ("closeups/" in what and kind == "part"):
+        return what.split(";")[0].strip()
+    return None
+
+
+def overlays():
+    pngs = []
+    for v, rows in VIEWS.items():
+        f = WALLS.get(v) or f"closeups/{v.lower()}.svg"
+        if not os.path.exists(os.path.join(OUT, f)):
+            continue
+        s = preview.Screen(OUT, "/tmp/chk", 720, 1080, origin=(360, 640))
+        s.pic(f, 0, 100)
+        preview.layout_overlay(s, rows, picture=picture, tap=lambda row: row[0] == "spot", area=lambda row: row[5:7])
+        s.rect(0, 580, 720, 120, preview.BAND, 0.15)
+        pngs.append(s.render(v.replace(" ", "_"), 220))
+    preview.contact_sheets(pngs, "/tmp/chk", 8, 3, geometry="+2+2")
+    return pngs
+
+
+if __name__ == "__main__":
+    print(len(overlays()))

@@ -20,7 +20,7 @@ def window():
     s += PG([(262, 852), (458, 852), (520, 918), (200, 918)], "#fff7d6", op=0.9)
     s += PG([(262, 852), (458, 852), (520, 918), (200, 918)], "none", "#f0c860", 3)
     for i in range(5):
-        s += L(300 + i * 30, 140, 250 + i * 45, 850, "#ffffff", 10, 'opacity="0.25"')
+        s += L(300 + i * 30, 140, 250 + i * 45, 850, "#ffffff", 10, extra='opacity="0.25"')
     s += R(0, 932, 720, 148, "#cdb996")
     svg("closeups/panel0_window.svg", 720, 1080, s, "window close-up: bright sun through the gap in the curtains, sunny patch on the sill")
     spot("Panel0_Window", "OnClick_Battery_Window", 'item-view button `OnClickLargeItem("Battery_Window")` (the sunny patch)', 196, 800, 328, 140,
@@ -99,7 +99,7 @@ def poster1():
     s += R(80, 110, 560, 900, "#fdf6e6", 10, P["ink"], 5)
     s += R(100, 130, 520, 96, P["purple"], 8) + T(360, 178, "ダンス ステップ練習", 42, P["white"])
     s += T(230, 262, "左足", 32, P["blue"]) + T(490, 262, "右足", 32, P["red"])
-    s += L(360, 290, 360, 930, "#c9bfae", 3, 'stroke-dasharray="10 10"')
+    s += L(360, 290, 360, 930, "#c9bfae", 3, extra='stroke-dasharray="10 10"')
     seq = "LLRLRRL"
     for i, c in enumerate(seq):
         left = c == "L"
@@ -124,7 +124,7 @@ def trihint():
     # worked example (small)
     ex = [(250, 250, "6"), (192, 330, "3"), (308, 330, "3"), (134, 410, "1"), (250, 410, "2"), (366, 410, "1")]
     s += G("".join(brick(x, y, c) for x, y, c in ex), "translate(120 0) scale(0.8) translate(60 60)")
-    s += L(120, 470, 600, 470, "#c9bfae", 3, 'stroke-dasharray="8 8"')
+    s += L(120, 470, 600, 470, "#c9bfae", 3, extra='stroke-dasharray="8 8"')
     # the puzzle
     pz = [(360, 560, None, "triangle", P["red"]), (300, 650, "3", None, None), (420, 650, None, "circle", P["blue"]),
           (240, 740, "1", None, None), (360, 740, None, "square", P["yellow"]), (480, 740, "2", None, None)]
@@ -187,7 +187,7 @@ def hintpaper_pic(k=1.0):
 
 def freezer_tophint():
     s = R(0, 0, 720, 1080, "#dcecf3") + R(40, 40, 640, 1000, "#eef7fb", 20, "#b7d6e4", 8)
-    for i in range(6): s += L(60 + i * 110, 60, 20 + i * 120, 1020, "#ffffff", 14, 'opacity="0.5"')
+    for i in range(6): s += L(60 + i * 110, 60, 20 + i * 120, 1020, "#ffffff", 14, extra='opacity="0.5"')
     s += R(80, 700, 320, 130, "#a9cfe0", 10, "#7fb0c8", 5)
     for i in range(3): s += R(96 + i * 100, 714, 88, 102, "#d6ecf5", 8)
     s += R(440, 520, 200, 300, "#f4fbfd", 10, "#a9cfe0", 5) + T(540, 600, "ICE", 40, "#7fb0c8")

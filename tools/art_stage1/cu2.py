@@ -47,7 +47,7 @@ def desk_left_hint():
     s += L(140, 200, 580, 200, "#d9ccb0", 3)
     s += T(360, 230, "れい", 34, P["grey"])
     s += shape("hexagon", 270, 340, 70, "none", P["ink"], 8) + T(430, 340, "= 6", 80, P["ink"])
-    s += L(140, 460, 580, 460, "#d9ccb0", 3, 'stroke-dasharray="10 8"')
+    s += L(140, 460, 580, 460, "#d9ccb0", 3, extra='stroke-dasharray="10 8"')
     for i, k in enumerate(["square", "pentagon", "circle", "triangle"]):
         s += shape(k, 180 + i * 120, 580, 46, "none", P["ink"], 8)
         s += R(140 + i * 120, 680, 80, 100, P["white"], 8, P["ink"], 4) + T(180 + i * 120, 730, "?", 56, P["grey"])
@@ -149,7 +149,7 @@ def hint_goldendisk():
         s += C(cx, cy, 110, "#f3e3a6", P["goldd"], 5) + shape(DISK_SYMS[i], cx + ox, cy + oy, 22, P["goldd"])
         a = math.radians(DISK_DIRS[i])
         s += PG([(cx + 104 * math.sin(a), cy - 104 * math.cos(a)), (cx + 84 * math.sin(a) + 14 * math.cos(a), cy - 84 * math.cos(a) + 14 * math.sin(a)), (cx + 84 * math.sin(a) - 14 * math.cos(a), cy - 84 * math.cos(a) - 14 * math.sin(a))], "#7a2a1a")
-        s += arrow_path(cx, cy, 80, DISK_DIRS[i], "#7a2a1a", 12)
+        s += arrow(cx, cy, 80, DISK_DIRS[i], "#7a2a1a", 12)
         s += C(cx, cy, 12, "#7a2a1a")
     svg("closeups/panel3_desk_righthikidashi2_hintgoldendisk.svg", 720, 1080, s, "card: the four golden disks (sun, moon, star, diamond) with the direction each mark must point")
 

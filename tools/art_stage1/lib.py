@@ -1,7 +1,13 @@
-# Small SVG helpers for the Stage 1 art.
-import os, math
+# The Stage 1 pictures' colours and symbol shapes, on the shared drawing helpers.
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from content_lib import svg as _svg
+from content_lib.svg import FONT, poly, grad  # noqa: F401 (the drawing scripts use them)
+
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "art", "stage1")
-FONT = "Noto Sans CJK JP, Noto Sans, DejaVu Sans, sans-serif"
 P = dict(
     wall="#e6d8bd", wall2="#d8c7a6", wallsh="#cbb894", ceil="#d2c09f", trim="#8a6240",
     floor="#8b5e3c", floor2="#7a5033", wood="#a8733f", wood2="#8c5b30", woodd="#5f3d22", woodl="#c99a63",
@@ -9,71 +15,20 @@ P = dict(
     ink="#33261b", paper="#f6f0e2", paper2="#ece2cc", red="#d0453b", green="#3d9a57", blue="#3b78cc",
     yellow="#e8c237", purple="#8a5bc0", navy="#26324f", navy2="#1b2438", sun="#fff2b8", white="#ffffff",
     black="#15171c", fridge="#eef0f0", fridge2="#d7dbdd", teal="#2f8f8f", orange="#e48a2e", grey="#8d8d8d")
-files = []
 
-def svg(name, w, h, body, desc=""):
-    path = os.path.join(OUT, name)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    s = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n'
-         + (f'  <!-- {desc} -->\n' if desc else '') + body + '\n</svg>\n')
-    with open(path, "w") as f:
-        f.write(s)
-    files.append((name, w, h, desc))
+# Stage 1's pictures were written with " />" closing rects, circles, lines and paths, paths
+# without round caps and groups without a trailing space; its pen keeps them so.
+PEN = _svg.Pen(spaced_ends=("rect", "circle", "line", "path"), path_caps=False, spaced_groups=False)
+R, C, E, L, PA, PG, T, G = PEN.R, PEN.C, PEN.E, PEN.L, PEN.PA, PEN.PG, PEN.T, PEN.G
+star, arrow, shadow = PEN.star, PEN.arrow, PEN.shadow
 
-def R(x, y, w, h, fill, rx=0, st=None, sw=0, op=None, extra=""):
-    s = f'<rect x="{x:g}" y="{y:g}" width="{w:g}" height="{h:g}" fill="{fill}"'
-    if rx: s += f' rx="{rx:g}"'
-    if st: s += f' stroke="{st}" stroke-width="{sw:g}"'
-    if op is not None: s += f' opacity="{op:g}"'
-    return s + f' {extra}/>'
+WRITER = _svg.Writer(OUT)
+svg, files = WRITER.svg, WRITER.files
 
-def C(cx, cy, r, fill, st=None, sw=0, op=None, extra=""):
-    s = f'<circle cx="{cx:g}" cy="{cy:g}" r="{r:g}" fill="{fill}"'
-    if st: s += f' stroke="{st}" stroke-width="{sw:g}"'
-    if op is not None: s += f' opacity="{op:g}"'
-    return s + f' {extra}/>'
+# the layout sheet of the design document
+SHEET = _svg.Layout()
+VIEWS, spot, part, local = SHEET.views, SHEET.spot, SHEET.part, SHEET.local
 
-def E(cx, cy, rx, ry, fill, st=None, sw=0, op=None):
-    s = f'<ellipse cx="{cx:g}" cy="{cy:g}" rx="{rx:g}" ry="{ry:g}" fill="{fill}"'
-    if st: s += f' stroke="{st}" stroke-width="{sw:g}"'
-    if op is not None: s += f' opacity="{op:g}"'
-    return s + '/>'
-
-def L(x1, y1, x2, y2, st, sw=2, extra=""):
-    return f'<line x1="{x1:g}" y1="{y1:g}" x2="{x2:g}" y2="{y2:g}" stroke="{st}" stroke-width="{sw:g}" stroke-linecap="round" {extra}/>'
-
-def PA(d, fill, st=None, sw=0, op=None, extra=""):
-    s = f'<path d="{d}" fill="{fill}"'
-    if st: s += f' stroke="{st}" stroke-width="{sw:g}" stroke-linejoin="round"'
-    if op is not None: s += f' opacity="{op:g}"'
-    return s + f' {extra}/>'
-
-def PG(pts, fill, st=None, sw=0, op=None):
-    d = "M" + " L".join(f"{x:g} {y:g}" for x, y in pts) + " Z"
-    return PA(d, fill, st, sw, op)
-
-def T(x, y, s, size, fill, anchor="middle", weight="bold", extra=""):
-    """A line of text whose letters are centred on y. The baseline is placed by hand: the
-    game's SVG renderer (librsvg) ignores dominant-baseline and would set the baseline on y,
-    drawing every text a third of its height too high."""
-    s = s.replace("&", "&amp;").replace("<", "&lt;")
-    y = y + size * 0.34
-    return (f'<text x="{x:g}" y="{y:g}" font-family="{FONT}" font-size="{size:g}" font-weight="{weight}" '
-            f'fill="{fill}" text-anchor="{anchor}" {extra}>{s}</text>')
-
-def G(body, tr):
-    return f'<g transform="{tr}">{body}</g>'
-
-def poly(n, cx, cy, r, rot=-90):
-    return [(cx + r * math.cos(math.radians(rot + 360 * i / n)), cy + r * math.sin(math.radians(rot + 360 * i / n))) for i in range(n)]
-
-def star(cx, cy, r, fill, st=None, sw=0):
-    pts = []
-    for i in range(10):
-        rr = r if i % 2 == 0 else r * 0.45
-        a = math.radians(-90 + 36 * i)
-        pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
-    return PG(pts, fill, st, sw)
 
 def shape(kind, cx, cy, r, fill, st=None, sw=0):
     """Symbol shapes used on clues and locks."""
@@ -93,40 +48,3 @@ def shape(kind, cx, cy, r, fill, st=None, sw=0):
         return PA(f"M{cx + r*0.3:g} {cy - r*0.85:g} A{r*0.9:g} {r*0.9:g} 0 1 0 {cx + r*0.3:g} {cy + r*0.85:g} "
                   f"A{r*1.1:g} {r*1.1:g} 0 0 1 {cx + r*0.3:g} {cy - r*0.85:g} Z", fill, st, sw)
     raise ValueError(kind)
-
-def arrow_path(cx, cy, length, angle_deg, color, width=14):
-    """Arrow from centre pointing at angle (0 = up, clockwise positive, screen coords)."""
-    a = math.radians(angle_deg)
-    dx, dy = math.sin(a), -math.cos(a)
-    x2, y2 = cx + dx * length, cy + dy * length
-    x1, y1 = cx - dx * length * 0.55, cy - dy * length * 0.55
-    hx, hy = x2 + dx * 0, y2
-    px, py = -dy, dx
-    head = [(x2 + dx * width * 1.4, y2 + dy * width * 1.4), (x2 + px * width * 1.3, y2 + py * width * 1.3), (x2 - px * width * 1.3, y2 - py * width * 1.3)]
-    return L(x1, y1, x2, y2, color, width) + PG(head, color)
-
-def shadow(cx, cy, rx, ry, op=0.25):
-    return E(cx, cy, rx, ry, "#000", op=op)
-
-def grad(id, c1, c2, vertical=True):
-    x2, y2 = ("0", "1") if vertical else ("1", "0")
-    return (f'<defs><linearGradient id="{id}" x1="0" y1="0" x2="{x2}" y2="{y2}">'
-            f'<stop offset="0" stop-color="{c1}"/><stop offset="1" stop-color="{c2}"/></linearGradient></defs>')
-
-# ---- layout registry for the design document ----
-VIEWS = {}   # view name -> list of rows
-def spot(view, name, action, x, y, w, h, note=""):
-    """Register a tap area given in picture coordinates of a 720x1080 view picture."""
-    cx = x + w / 2 - 360
-    cy = 640 - (y + h / 2)
-    VIEWS.setdefault(view, []).append(("spot", name, action, cx, cy, w, h, note))
-
-def part(view, name, file, x, y, w, h, note=""):
-    """Register a picture placed in a view, given by its box in picture coordinates."""
-    cx = x + w / 2 - 360
-    cy = 640 - (y + h / 2)
-    VIEWS.setdefault(view, []).append(("part", name, file, cx, cy, w, h, note))
-
-def local(view, kind, name, what, cx, cy, w, h, note=""):
-    """Register directly in view-local coordinates (origin at the centre, y up)."""
-    VIEWS.setdefault(view, []).append((kind, name, what, cx, cy, w, h, note))

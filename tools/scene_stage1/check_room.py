@@ -23,7 +23,11 @@ import os
 import re
 import sys
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, ".."))
+from content_lib import preview  # noqa: E402
+
+ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 SCENES = os.path.join(ROOT, "content", "scenes")
 ART = os.path.join(ROOT, "content", "art")
 DESIGN = os.path.join(ROOT, "content", "design", "stage1.md")
@@ -144,19 +148,12 @@ def build(data, parent, file_name):
     return o
 
 
-SVG_SIZE = re.compile(r'<svg[^>]*\bwidth="([\d.]+)"[^>]*\bheight="([\d.]+)"')
 _svg_sizes = {}
 
 
 def svg_size(sprite):
     if sprite not in _svg_sizes:
-        path = os.path.join(ART, sprite + ".svg")
-        size = None
-        if os.path.exists(path):
-            with open(path, encoding="utf-8") as f:
-                m = SVG_SIZE.search(f.read(2000))
-            size = (float(m.group(1)), float(m.group(2))) if m else (0, 0)
-        _svg_sizes[sprite] = size
+        _svg_sizes[sprite] = preview.svg_size(os.path.join(ART, sprite + ".svg"))
     return _svg_sizes[sprite]
 
 

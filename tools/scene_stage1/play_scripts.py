@@ -23,11 +23,14 @@ The toilet door's code is drawn by the game's random draws, which are the same o
 launch without --seed; the code the device shows is written below (DEVICE_CODE).
 """
 
-import argparse
 import os
 import sys
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, ".."))
+from content_lib import play  # noqa: E402
+
+ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 OUTPUTS = {
     "walkthrough": "tests/walkthrough/stage1.script",
     "relaunch": "tests/walkthrough/stage1_relaunch.script",
@@ -73,93 +76,14 @@ HEADERS = {
 }
 
 
-class Play:
+class Play(play.Play):
+    """Stage 1's play: its saved keys, its items' names, and the way a relaunch comes back
+    (the shorter opening story, then wall 0)."""
+
     def __init__(self, mode):
-        self.mode = mode
-        self.lines = []
-
-    # ---- writing ----
-    def add(self, *lines):
-        self.lines.extend(lines)
-
-    def comment(self, text):
-        self.add("")
-        for line in text.split("\n"):
-            self.add("# " + line)
-
-    def tap(self, name, wait=0.3):
-        self.add("tap " + name, "wait %g" % wait)
-
-    def look(self, spot, wait=0.5):
-        self.add("reach " + spot, "tap " + spot, "wait %g" % wait)
-
-    def wheels(self, prefix, answer, form="%s_Button%d", wait=0.2):
-        for i, value in enumerate(answer):
-            for _ in range(int(value)):
-                self.tap(form % (prefix, i), wait)
-
-    # ---- the item box ----
-    def pick(self, item, entry, reach=True):
-        if reach:
-            self.add("reach Field_Item_" + item)
-        self.add("tap Field_Item_" + item, "wait 1", "expect ItemTextContent text " + NAMES[item])
-        self.shot("item_" + item)
-        self.add("tap ItemCloseButton", "wait 0.3",
-                 "expect-store Save_Stage1_arrayItem_%d %s" % (entry, item),
-                 "expect-store Save_Stage1_arrayItemFlg_%d 1" % entry)
-
-    def select(self, item):
-        self.tap("Image_Box_" + item, 0.2)
-
-    def view(self, item):
-        self.tap("Image_Box_" + item, 0.2)
-        self.tap("Image_Box_" + item, 0.5)
-
-    def page(self):
-        self.tap("Button_ItemBoxTurn", 0.5)
-
-    def use(self, item, spot=None, wait=3):
-        spot = spot or "OnClickUse_Item_" + item
-        self.add("reach " + spot)
-        self.select(item)
-        self.tap(spot, wait)
-
-    def used(self, *entries):
-        for entry in entries:
-            self.add("expect-store Save_Stage1_arrayItemFlg_%d 3" % entry)
-
-    def solved(self, puzzle):
-        self.add("expect-store Save_Stage1_EventClearFlg_%s 1" % puzzle)
-
-    # ---- what only one of the scripts does ----
-    @property
-    def relaunching(self):
-        return self.mode == "relaunch"
-
-    @property
-    def shooting(self):
-        return self.mode == "screenshots"
-
-    def relaunch(self, what, *checks):
-        if not self.relaunching:
-            return
-        self.add("", "# --- relaunch " + what, "relaunch", "wait 1.3", "expect-scene Opening",
-                 "expect Massage2 visible true", "wait 10.5", "expect-scene Stage1", "wait 1",
-                 "expect ArrowRight visible true", "expect PanelParent pos 0 0")
-        self.add(*checks)
-
-    def shot(self, name):
-        if self.shooting:
-            self.add("screenshot %s.png" % name)
-
-    def visit(self, spot, name, wait=0.5):
-        """Screenshots only: open a close-up and take its picture."""
-        if self.shooting:
-            self.look(spot, wait)
-            self.shot(name)
-
-    def script(self):
-        return "\n".join(self.lines) + "\n"
+        super().__init__(mode, "Save_Stage1_", NAMES, after_relaunch=[
+            "wait 1.3", "expect-scene Opening", "expect Massage2 visible true", "wait 10.5",
+            "expect-scene Stage1", "wait 1", "expect ArrowRight visible true", "expect PanelParent pos 0 0"])
 
 
 def describes(p, spots):
@@ -256,8 +180,8 @@ def closed_round(p):
         p.tap("HintOBJ_Close", 0.8)
 
 
-def play(p):
-    p.add(*["# " + line for line in HEADERS[p.mode]])
+def play_stage(p):
+    p.header(HEADERS[p.mode])
     p.add("#",
           "# Written by tools/scene_stage1/play_scripts.py; change the play there.",
           "#",
@@ -837,27 +761,15 @@ def hint_pages(p):
     p.view("Smartfon")
 
 
+def build(mode):
+    p = Play(mode)
+    play_stage(p)
+    return p
+
+
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
-    parser.add_argument("--check", action="store_true", help="only check that the scripts are up to date")
-    args = parser.parse_args()
-    stale = []
-    for mode, path in OUTPUTS.items():
-        p = Play(mode)
-        play(p)
-        full = os.path.join(ROOT, path)
-        if args.check:
-            with open(full, encoding="utf-8") as f:
-                if f.read() != p.script():
-                    stale.append(path)
-            continue
-        os.makedirs(os.path.dirname(full), exist_ok=True)
-        with open(full, "w", encoding="utf-8") as f:
-            f.write(p.script())
-    if stale:
-        print("out of date (run tools/scene_stage1/play_scripts.py): " + ", ".join(stale), file=sys.stderr)
-        sys.exit(1)
+    return play.main(ROOT, OUTPUTS, build, "tools/scene_stage1/play_scripts.py", __doc__.split("\n\n")[0])
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

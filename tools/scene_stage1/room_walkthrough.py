@@ -14,6 +14,11 @@ spot fails the script at the line that needs it.
 """
 
 import argparse
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from content_lib import play  # noqa: E402
 
 ANSWERS = {
     "Desk_Left_Hikidashi_4Lock": "4503",
@@ -23,25 +28,17 @@ ANSWERS = {
 }
 
 
-class Walk:
+class Walk(play.Script):
     def __init__(self, shots):
-        self.lines = []
+        super().__init__()
         self.shots = shots
-
-    def add(self, *lines):
-        self.lines.extend(lines)
-
-    def tap(self, name, wait=0.3):
-        self.add("tap " + name, "wait %g" % wait)
 
     def shot(self, name):
         if self.shots:
-            self.add("screenshot %s/%s.png" % (self.shots, name))
+            self.screenshot("%s/%s.png" % (self.shots, name))
 
     def wheels(self, puzzle, answer=None, part="%s_Button%d"):
-        for i, digit in enumerate(answer or ANSWERS[puzzle]):
-            for _ in range(int(digit)):
-                self.tap(part % (puzzle, i), 0.25)
+        super().wheels(puzzle, answer or ANSWERS[puzzle], part, 0.25)
 
     def pick(self, item, wait=4.5):
         self.add("reach Field_Item_" + item)
@@ -171,7 +168,7 @@ def main():
     parser.add_argument("--shots", help="folder for screenshots of the opened states")
     w = Walk(parser.parse_args().shots)
     walk(w)
-    print("\n".join(w.lines))
+    sys.stdout.write(w.script())
 
 
 if __name__ == "__main__":
