@@ -3,7 +3,47 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <vector>
+
 namespace deguchi::desktop {
+
+namespace {
+
+// An SDL stream that appends everything written to it to a byte vector, so the PNG is
+// made in memory and its writing to the file can be checked to the last byte (SDL_image
+// writing straight to a file reports success even when the disk is full).
+SDL_RWops* open_memory_sink(std::vector<unsigned char>& bytes) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return nullptr;
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = &bytes;
+    rw->size = [](SDL_RWops* self) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::vector<unsigned char>*>(self->hidden.unknown.data1)->size());
+    };
+    rw->seek = [](SDL_RWops* self, Sint64 offset, int whence) -> Sint64 {
+        const auto size = static_cast<Sint64>(static_cast<std::vector<unsigned char>*>(self->hidden.unknown.data1)->size());
+        // Only "where am I" is answered: the PNG writer never moves back.
+        if (offset == 0 && (whence == RW_SEEK_CUR || whence == RW_SEEK_END)) return size;
+        return SDL_SetError("the PNG memory sink cannot seek");
+    };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+        auto* out = static_cast<std::vector<unsigned char>*>(self->hidden.unknown.data1);
+        const auto* from = static_cast<const unsigned char*>(data);
+        out->insert(out->end(), from, from + size * count);
+        return count;
+    };
+    rw->close = [](SDL_RWops* self) -> int {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return rw;
+}
+
+}  // namespace
 
 OffscreenRenderer::OffscreenRenderer(const ContentLibrary& content, RendererOptions options, int width, int height) {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -49,8 +89,17 @@ bool OffscreenRenderer::render(const FrameOutput& frame, std::string* error) {
 
 bool OffscreenRenderer::save_png(const std::string& path, std::string* error) const {
     if (!ready(error)) return false;
-    if (IMG_SavePNG(surface_, path.c_str()) != 0) {
-        if (error) *error = "cannot write " + path + ": " + IMG_GetError();
+    std::vector<unsigned char> png;
+    SDL_RWops* sink = open_memory_sink(png);
+    if (!sink || IMG_SavePNG_RW(surface_, sink, /*freedst=*/1) != 0) {
+        if (error) *error = "cannot make the PNG for " + path + ": " + IMG_GetError();
+        return false;
+    }
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    file.close();
+    if (!file) {
+        if (error) *error = "cannot write " + path + ": " + std::strerror(errno);
         return false;
     }
     return true;

@@ -19,6 +19,11 @@ namespace deguchi {
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
+// One wait may run a day of game time; a longer one is a mistake in the script, and an
+// enormous one would overflow the frame count.
+constexpr double kLongestWait = 24 * 60 * 60;
+// A line longer than this is not a script (a device such as /dev/zero, a binary file).
+constexpr std::size_t kLongestLine = 64 * 1024;
 // Operations that move the view, which `reach` may tap like a player looking around.
 // Special actions that only open a view (a drawer, the corridor) are listed per scene in
 // the content's harness.json, since others of the same operation start events.
@@ -131,6 +136,9 @@ public:
             if (auto f = args_needed(1, 1, "wait SECONDS")) return f;
             double seconds = 0;
             if (!parse_number(w[1], seconds) || seconds < 0) return Failure{"a number of seconds", "\"" + w[1] + "\""};
+            if (!(seconds <= kLongestWait))
+                return Failure{"a wait of at most " + std::to_string(static_cast<long>(kLongestWait)) + " seconds",
+                               "\"" + w[1] + "\""};
             advance(seconds);
             return std::nullopt;
         }
@@ -517,6 +525,26 @@ private:
     std::map<std::string, std::map<std::string, std::set<std::string>>> special_openers_;
 };
 
+enum class LineRead { Line, End, TooLong, Failed };
+
+// std::getline without a bound would grow one endless line until memory runs out.
+LineRead read_line(std::istream& in, std::string& line) {
+    line.clear();
+    std::streambuf* buffer = in.rdbuf();
+    try {
+        for (;;) {
+            const int c = buffer->sbumpc();
+            if (c == std::char_traits<char>::eof()) return line.empty() ? LineRead::End : LineRead::Line;
+            if (c == '\n') return LineRead::Line;
+            if (line.size() >= kLongestLine) return LineRead::TooLong;
+            line.push_back(static_cast<char>(c));
+        }
+    } catch (const std::exception&) {
+        // A folder or an unreadable device: the stream's buffer reports the read error by throwing.
+        return LineRead::Failed;
+    }
+}
+
 }  // namespace
 
 int run_script(std::istream& script, const std::string& script_name, const HarnessOptions& options, std::ostream& out) {
@@ -529,8 +557,20 @@ int run_script(std::istream& script, const std::string& script_name, const Harne
     std::string line;
     int line_number = 0, commands = 0;
     std::vector<std::string> words;
-    while (std::getline(script, line)) {
+    for (;;) {
+        const LineRead read = script.rdbuf() ? read_line(script, line) : LineRead::Failed;
+        if (read == LineRead::End) break;
+        if (read == LineRead::Failed) {
+            out << script_name << ": cannot be read after line " << line_number << " (a folder, or a read error)\n";
+            return 1;
+        }
         ++line_number;
+        if (read == LineRead::TooLong) {
+            out << script_name << ":" << line_number << ": a line longer than " << kLongestLine
+                << " bytes; this is not a script\n";
+            return 1;
+        }
+        if (line_number == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);  // a UTF-8 byte-order mark
         if (!line.empty() && line.back() == '\r') line.pop_back();
         std::string problem;
         if (!split_words(line, words, problem)) {

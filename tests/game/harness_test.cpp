@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 
 #include "harness/script_runner.h"
@@ -80,7 +81,7 @@ TEST_F(HarnessFixture, ReachLooksAroundUntilTheTargetCanBeTapped) {
 
 TEST_F(HarnessFixture, FailuresNameTheLineWhatWasExpectedAndWhatWasFound) {
     struct Case {
-        const char* script;
+        std::string script;
         const char* report;
     };
     const Case cases[] = {
@@ -101,12 +102,27 @@ TEST_F(HarnessFixture, FailuresNameTheLineWhatWasExpectedAndWhatWasFound) {
         {"expect Label text \"unclosed\n", "test.script:1: expect Label text \"unclosed\n  malformed line: a quoted word is not closed"},
         {"call Logic Fly\n", "found:    no controller on Logic has an operation \"Fly\""},
         {"screenshot shot.png\n", "found:    this build has none"},
+        {"wait 1e300\n", "expected: a wait of at most 86400 seconds\n  found:    \"1e300\""},
+        {"wait 86401\n", "expected: a wait of at most 86400 seconds"},
+        {"wait 0.1\nexpect Label text \"" + std::string(70000, 'x') + "\"\n",
+         "test.script:2: a line longer than 65536 bytes; this is not a script"},
     };
     for (const Case& c : cases) {
         auto [code, out] = run(c.script);
         EXPECT_EQ(code, 1) << c.script;
         EXPECT_NE(out.find(c.report), std::string::npos) << "script:\n" << c.script << "report:\n" << out;
     }
+}
+
+TEST_F(HarnessFixture, ByteOrderMarkIsAcceptedAndUnreadableScriptsFail) {
+    auto [code, out] = run("\xEF\xBB\xBFwait 0.1\nexpect Label text ようこそ\n");
+    EXPECT_EQ(code, 0) << out;
+
+    // A folder opens like a file on Linux; reading it fails.
+    std::ifstream folder(DEGUCHI_TEST_FIXTURES "/harness");
+    std::ostringstream report;
+    EXPECT_EQ(run_script(folder, "harness", options, report), 1);
+    EXPECT_NE(report.str().find("harness: cannot be read after line 0"), std::string::npos) << report.str();
 }
 
 TEST_F(HarnessFixture, RelaunchKeepsTheStoreAndDropsClassWideState) {
