@@ -82,6 +82,33 @@ def image(sprite=None, size=None, alpha=None, blocks=False, color=None, folder="
     return im
 
 
+def obj(name, pos=None, *, keep_origin=False, **keys):
+    """One scene object as a plain dict, its keys in the order the scene files use (name,
+    comment, active, pos, scale, rot, image, text, button, audio, video, controllers,
+    children); keys given as None are left out. `pos` is rounded to 2 decimals and left out
+    at [0, 0] unless `keep_origin`."""
+    unknown = set(keys) - set(OBJECT_KEYS)
+    if unknown:
+        raise TypeError("obj() got unknown scene keys: " + ", ".join(sorted(unknown)))
+    o = {"name": name}
+    for key in OBJECT_KEYS:
+        if key == "pos":
+            if pos is not None and (keep_origin or list(pos) != [0, 0]):
+                o["pos"] = [round(p, 2) for p in pos]
+        elif keys.get(key) is not None:
+            o[key] = keys[key]
+    return o
+
+
+OBJECT_KEYS = ("comment", "active", "pos", "scale", "rot", "image", "text", "button", "audio", "video",
+               "controllers", "children")
+
+
+def include(name):
+    """A fragment file read in place of this entry ("Stage1/room.json")."""
+    return {"include": name}
+
+
 def button(target, op, arg=None, area=None):
     b = {"target": target, "op": op}
     if arg is not None:
@@ -120,9 +147,28 @@ def format_value(v, indent=0, width=118):
     return "{\n" + ",\n".join(items) + "\n" + " " * indent + "}"
 
 
-def write_json(path, data):
-    """Writes a scene file or fragment; refuses to leave a broken file behind."""
-    text_out = format_value(data) + "\n"
+def format_tree(v, indent=0, step=1, lists=("objects", "children")):
+    """One scene object a line, its "objects" or "children" on the lines below it, each
+    level `step` indents (of two spaces) deeper than its parent."""
+    key = next((k for k in lists if k in v), None) if isinstance(v, dict) else None
+    if key is None:
+        return json.dumps(v, ensure_ascii=False)
+    head = [json.dumps(k, ensure_ascii=False) + ": " + json.dumps(x, ensure_ascii=False)
+            for k, x in v.items() if k != key]
+    pad = "  " * (indent + step)
+    items = ",\n".join(pad + format_tree(c, indent + step, step, lists) for c in v[key])
+    return "{" + ", ".join(head + ['"%s": [\n%s\n%s]' % (key, items, "  " * indent)]) + "}"
+
+
+def format_fragment(data, step=2):
+    """A fragment file with its comment and its objects list on lines of their own and the
+    objects in format_tree() form."""
+    items = ",\n".join("    " + format_tree(o, 2, step) for o in data["objects"])
+    return '{\n  "comment": %s,\n  "objects": [\n%s\n  ]\n}' % (json.dumps(data["comment"], ensure_ascii=False), items)
+
+
+def write_text(path, text_out):
+    """Writes a scene file or fragment already formatted; refuses to leave a broken file behind."""
     json.loads(text_out)
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8") as f:
@@ -130,8 +176,15 @@ def write_json(path, data):
     return path
 
 
-def fragment(comment, nodes, made_by):
+def write_json(path, data, form=format_value):
+    """Writes a scene file or fragment in `form` (format_value, format_tree or
+    format_fragment); refuses to leave a broken file behind."""
+    return write_text(path, form(data) + "\n")
+
+
+def fragment(comment, nodes, made_by=None):
     """A fragment file's content: its comment (with the script that wrote it) and objects."""
     objects = [n.to_json((0, 0)) if isinstance(n, Node) else n for n in nodes]
-    return {"comment": comment + " (written by " + made_by + "; change the script and run it again)",
-            "objects": objects}
+    if made_by:
+        comment += " (written by " + made_by + "; change the script and run it again)"
+    return {"comment": comment, "objects": objects}

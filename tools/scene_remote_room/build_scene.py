@@ -12,14 +12,17 @@ view's picture is 720x1080 with its centre at (0, 100) of the view. The walls li
 canvas at x -720 (the tank), 0 (the power panel) and 720 (the sample box); close-ups of
 level 1 lie 2000 above their wall and level 2 4000 above.
 """
-import json
 import sys
 from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
+from content_lib import scene  # noqa: E402
+from content_lib.scene import button as btn  # noqa: E402
 
 ROOT = Path(__file__).resolve().parents[2]
 SCENES = ROOT / "content" / "scenes"
 FRAGMENTS = "RemoteRoom"
-GENERATED = "written by tools/scene_remote_room/build_scene.py; change the script and run it again"
+MADE_BY = "tools/scene_remote_room/build_scene.py"
 
 ART = "remote_room/"
 PICTURE_POS = [0, 100]
@@ -47,50 +50,13 @@ def sprite(path):
     return ART + path
 
 
-def obj(name, pos=None, *, active=None, image=None, button=None, text=None, children=None,
-        rot=None, comment=None, controllers=None):
-    o = {"name": name}
-    if comment:
-        o["comment"] = comment
-    if active is not None:
-        o["active"] = active
-    if pos is not None:
-        o["pos"] = pos
-    if rot is not None:
-        o["rot"] = rot
-    if image is not None:
-        o["image"] = image
-    if text is not None:
-        o["text"] = text
-    if button is not None:
-        o["button"] = button
-    if controllers is not None:
-        o["controllers"] = controllers
-    if children is not None:
-        o["children"] = children
-    return o
+def obj(name, pos=None, **keys):
+    """A scene object; the room writes every position it is given, [0, 0] too."""
+    return scene.obj(name, pos, keep_origin=True, **keys)
 
 
-def img(path=None, size=None, color=None, blocks_taps=None):
-    i = {}
-    if path:
-        i["sprite"] = sprite(path)
-    if color is not None:
-        i["color"] = color
-    if size is not None:
-        i["size"] = size
-    if blocks_taps is not None:
-        i["blocks_taps"] = blocks_taps
-    return i
-
-
-def btn(target, op, arg=None, area=None):
-    b = {"target": target, "op": op}
-    if arg is not None:
-        b["arg"] = arg
-    if area is not None:
-        b["area"] = area
-    return b
+def img(path=None, size=None, color=None, blocks_taps=False):
+    return scene.image(path, size, color=color, blocks=blocks_taps, folder="remote_room")
 
 
 def picture(name, path):
@@ -106,21 +72,8 @@ def cover(name):
     return obj(name, PICTURE_POS, active=False, image=img(None, VIEW_SIZE, CLEAR, True))
 
 
-def dumps(value, indent=0):
-    """JSON with one scene object a line and its children indented under it."""
-    pad = "  " * indent
-    if isinstance(value, dict) and ("objects" in value or "children" in value):
-        key = "objects" if "objects" in value else "children"
-        head = [f"{json.dumps(k, ensure_ascii=False)}: {json.dumps(v, ensure_ascii=False)}"
-                for k, v in value.items() if k != key]
-        items = ",\n".join(pad + "  " + dumps(c, indent + 1) for c in value[key])
-        body = f'"{key}": [\n{items}\n{pad}]'
-        return "{" + ", ".join(head + [body]) + "}"
-    return json.dumps(value, ensure_ascii=False)
-
-
 def fragment(comment, objects):
-    return {"comment": f"{comment} ({GENERATED})", "objects": objects}
+    return scene.fragment(comment, objects, MADE_BY)
 
 
 # ---------------------------------------------------------------- the views
@@ -357,24 +310,24 @@ def scene_manager():
 def main():
     name = sys.argv[1] if len(sys.argv) > 1 else "RemoteRoom"
     out = SCENES / FRAGMENTS
-    out.mkdir(parents=True, exist_ok=True)
     pieces = {"managers.json": managers(), "wall0.json": wall0(), "wall1.json": wall1(), "wall2.json": wall2(),
               "hud.json": hud(), "scene_manager.json": scene_manager()}
     for file, content in pieces.items():
-        (out / file).write_text(dumps(content) + "\n", encoding="utf-8")
-    scene = {
+        scene.write_json(str(out / file), content, scene.format_tree)
+    room = {
         "scene": name,
         "comment": ("The remote room: the third tank room seen through the patrol robot DG-07's camera, "
-                    f"reached from Stage 1's smartphone; bottom to top ({GENERATED})"),
+                    f"reached from Stage 1's smartphone; bottom to top (written by {MADE_BY}; "
+                    "change the script and run it again)"),
         "objects": [
             {"name": "Image_Background", "image": {"color": "#000000", "size": [720, 1600]}},
-            {"include": f"{FRAGMENTS}/managers.json"},
+            scene.include(f"{FRAGMENTS}/managers.json"),
             view_canvas(),
-            {"include": f"{FRAGMENTS}/hud.json"},
-            {"include": f"{FRAGMENTS}/scene_manager.json"},
+            scene.include(f"{FRAGMENTS}/hud.json"),
+            scene.include(f"{FRAGMENTS}/scene_manager.json"),
         ],
     }
-    (SCENES / f"{name}.json").write_text(dumps(scene) + "\n", encoding="utf-8")
+    scene.write_json(str(SCENES / f"{name}.json"), room, scene.format_tree)
 
 
 if __name__ == "__main__":

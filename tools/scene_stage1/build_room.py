@@ -16,85 +16,23 @@ relative to that parent with `at=`.
 Run from anywhere: python3 tools/scene_stage1/build_room.py
 """
 
-import json
+import functools
 import os
 import sys
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, ".."))
+from content_lib import scene  # noqa: E402
+from content_lib.scene import (Node, button, WALL_WIDTH, LEVEL_HEIGHT, PICTURE_CENTRE, PICTURE_SIZE,  # noqa: E402
+                               CANVAS, ITEMS, PUZZLES, INVISIBLE)
+
+ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 OUT_DIR = os.path.join(ROOT, "content", "scenes", "Stage1")
-
-WALL_WIDTH = 720
-LEVEL_HEIGHT = 2000
-PICTURE_CENTRE = (0, 100)  # every wall and close-up picture covers y -440 .. 640
-PICTURE_SIZE = (720, 1080)
-
-CANVAS = "PanelParent"
-ITEMS = "ItemManager"
-PUZZLES = "SolveManager"
-
-INVISIBLE = [1, 1, 1, 0]
 
 
 # ---- building blocks -------------------------------------------------------------
 
-class Node:
-    """One scene object. `view_pos` is its centre in view coordinates; children are
-    placed relative to it when written."""
-
-    def __init__(self, name, view_pos=(0, 0), image=None, button=None, text=None, active=None, kids=None):
-        self.name = name
-        self.view_pos = view_pos
-        self.image = image
-        self.button = button
-        self.text = text
-        self.active = active
-        self.kids = list(kids or [])
-
-    def to_json(self, parent_view_pos):
-        o = {"name": self.name}
-        if self.active is not None:
-            o["active"] = self.active
-        x = round(self.view_pos[0] - parent_view_pos[0], 2)
-        y = round(self.view_pos[1] - parent_view_pos[1], 2)
-        if x or y:
-            o["pos"] = [num(x), num(y)]
-        if self.image is not None:
-            o["image"] = self.image
-        if self.text is not None:
-            o["text"] = self.text
-        if self.button is not None:
-            o["button"] = self.button
-        if self.kids:
-            o["children"] = [k.to_json(self.view_pos) for k in self.kids]
-        return o
-
-
-def num(v):
-    return int(v) if float(v).is_integer() else v
-
-
-def image(sprite=None, size=None, alpha=None, blocks=False, color=None):
-    im = {}
-    if sprite:
-        im["sprite"] = "stage1/" + sprite
-    if color is not None:
-        im["color"] = color
-    elif alpha is not None:
-        im["color"] = [1, 1, 1, alpha]
-    if size is not None:
-        im["size"] = list(size)
-    if blocks:
-        im["blocks_taps"] = True
-    return im
-
-
-def button(target, op, arg=None, area=None):
-    b = {"target": target, "op": op}
-    if arg is not None:
-        b["arg"] = arg
-    if area is not None:
-        b["area"] = list(area)
-    return b
+image = functools.partial(scene.image, folder="stage1")
 
 
 def picture(name, sprite, pos=PICTURE_CENTRE, size=None, alpha=None, active=None, blocks=False, kids=None):
@@ -162,16 +100,10 @@ def view(name, wall, level, sprite, kids=(), picture_first=()):
     node = Node(name, pos, active=False if level > 0 else None,
                 kids=list(picture_first) + [back] + list(kids))
     # Children are written in view coordinates: shift them into the canvas frame.
-    shift(node, pos, skip=back)
-    return node
-
-
-def shift(node, pos, skip):
     for k in node.kids:
-        if k is skip:
-            continue
-        k.view_pos = (k.view_pos[0] + pos[0], k.view_pos[1] + pos[1])
-        shift(k, pos, skip)
+        if k is not back:
+            k.shift(*pos)
+    return node
 
 
 def closeup_sprite(name):
@@ -577,36 +509,19 @@ FRAGMENTS = [
     ("room_wall3_bookshelf.json", "Wall 3: the bookshelf, its cabinets, disks, gauge and key box.", bookshelf),
 ]
 
-MADE_BY = "written by tools/scene_stage1/build_room.py; change the script and run it again"
-
-
-def dump(value, indent=0):
-    """JSON with one object per line at the leaves and nested children indented."""
-    pad = "  " * indent
-    if isinstance(value, dict) and "children" in value:
-        head = {k: v for k, v in value.items() if k != "children"}
-        inner = json.dumps(head, ensure_ascii=False)[1:-1]
-        kids = ",\n".join(dump(k, indent + 2) for k in value["children"])
-        return "%s{%s, \"children\": [\n%s\n%s]}" % (pad, inner, kids, pad)
-    return pad + json.dumps(value, ensure_ascii=False)
+MADE_BY = "tools/scene_stage1/build_room.py"
 
 
 def write(path, comment, objects):
-    text = "{\n  \"comment\": %s,\n  \"objects\": [\n%s\n  ]\n}\n" % (
-        json.dumps(comment + " (" + MADE_BY + ")", ensure_ascii=False),
-        ",\n".join(dump(o, 2) for o in objects))
-    json.loads(text)  # a broken writer must not leave a broken file behind
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(text)
+    scene.write_json(path, scene.fragment(comment, objects, MADE_BY), scene.format_fragment)
 
 
 def main():
     os.makedirs(OUT_DIR, exist_ok=True)
     includes = []
     for file_name, comment, make in FRAGMENTS:
-        objects = [node.to_json((0, 0)) for node in make()]
-        write(os.path.join(OUT_DIR, file_name), comment, objects)
-        includes.append({"include": "Stage1/" + file_name})
+        write(os.path.join(OUT_DIR, file_name), comment, make())
+        includes.append(scene.include("Stage1/" + file_name))
     write(os.path.join(OUT_DIR, "room.json"),
           "Every view of the apartment room, the children of the view canvas PanelParent", includes)
     print("wrote %d fragments to %s" % (len(FRAGMENTS) + 1, os.path.relpath(OUT_DIR, ROOT)))

@@ -28,18 +28,18 @@ positions relative to the parent.
 Run from anywhere: python3 tools/scene_stage1/root/build_root.py
 """
 
-import json
 import os
 import re
+import sys
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", ".."))
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", ".."))
+from content_lib import scene  # noqa: E402
+from content_lib.scene import obj, button, include, fragment, CANVAS, ITEMS, PUZZLES, MENU  # noqa: E402,F401
+
+ROOT = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
 SCENES = os.path.join(ROOT, "content", "scenes")
 DESIGN = os.path.join(ROOT, "content", "design", "stage1.md")
-
-CANVAS = "PanelParent"
-ITEMS = "ItemManager"
-PUZZLES = "SolveManager"
-MENU = "MenuBase"
 
 CLEAR = [1, 1, 1, 0]
 PARKED_LARGE = [0, -1600]   # where every large picture waits while not shown
@@ -96,62 +96,16 @@ def sprite(path):
     return "stage1/" + path
 
 
-def obj(name, pos=None, **kw):
-    o = {"name": name}
-    if "comment" in kw:
-        o["comment"] = kw.pop("comment")
-    if "active" in kw:
-        o["active"] = kw.pop("active")
-    if pos is not None and list(pos) != [0, 0]:
-        o["pos"] = [round(p, 2) for p in pos]
-    for key in ("scale", "rot", "image", "text", "button", "audio", "video", "controllers", "children"):
-        if key in kw:
-            o[key] = kw.pop(key)
-    assert not kw, kw
-    return o
-
-
 def image(path=None, color=None, size=None, blocks=False):
-    im = {}
-    if path:
-        im["sprite"] = sprite(path)
-    if color is not None:
-        im["color"] = color
-    if size is not None:
-        im["size"] = size
-    if blocks:
-        im["blocks_taps"] = True
-    return im
+    return scene.image(path, size, color=color, blocks=blocks, folder="stage1")
 
 
-def button(target, op, arg=None, area=None):
-    b = {"target": target, "op": op}
-    if arg is not None:
-        b["arg"] = arg
-    if area is not None:
-        b["area"] = area
-    return b
-
-
-def text(s, size=32, color=INK, box=(600, 100), align=None, valign=None):
-    t = {"text": s, "color": color, "size": size, "box": list(box)}
-    if align:
-        t["align"] = align
-    if valign:
-        t["valign"] = valign
-    return t
+def text(s, color=INK, **kw):
+    return scene.text(s, color=color, **kw)
 
 
 def local(view_pos, parent_view_pos):
     return [view_pos[0] - parent_view_pos[0], view_pos[1] - parent_view_pos[1]]
-
-
-def include(name):
-    return {"include": name}
-
-
-def fragment(comment, objects):
-    return {"comment": comment, "objects": objects}
 
 
 def framed_panel(name, pos, size, children, active=None, edge=PANEL_EDGE, fill=PANEL, blocks=True, comment=None):
@@ -841,27 +795,8 @@ def build_root():
 
 
 def write(path, data):
-    full = os.path.join(SCENES, path)
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w", encoding="utf-8") as f:
-        f.write(dump(data))
+    full = scene.write_json(os.path.join(SCENES, path), data)
     print("wrote", os.path.relpath(full, ROOT))
-
-
-def dump(data):
-    """One object per line where the object is small, so the files read well and diff well."""
-    return format_value(data, 0) + "\n"
-
-
-def format_value(v, indent):
-    flat = json.dumps(v, ensure_ascii=False)
-    if len(flat) + indent <= 118 or not isinstance(v, (dict, list)):
-        return flat
-    pad = " " * (indent + 2)
-    if isinstance(v, list):
-        return "[\n" + ",\n".join(pad + format_value(x, indent + 2) for x in v) + "\n" + " " * indent + "]"
-    items = [pad + json.dumps(k, ensure_ascii=False) + ": " + format_value(x, indent + 2) for k, x in v.items()]
-    return "{\n" + ",\n".join(items) + "\n" + " " * indent + "}"
 
 
 def main():
