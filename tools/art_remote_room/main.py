@@ -8,20 +8,17 @@ import lib, hud, walls, power, tank, scibox
 for m in (hud, walls, power, tank, scibox):
     m.build()
 
-problems = []
 with open("/tmp/rr_tables.md", "w") as f:
-    for v, rows in lib.VIEWS.items():
-        f.write(f"\n#### {v}\n\n| object | kind | does / picture | centre (x, y) | size | notes |\n|---|---|---|---|---|---|\n")
-        for kind, name, what, cx, cy, w, h, note in rows:
-            f.write(f"| `{name}` | {kind} | {what} | ({cx:g}, {cy:g}) | {w:g}×{h:g} | {note} |\n")
-            if kind == "spot" or "button `" in str(what):
-                if min(w, h) < 48: problems.append(f"small tap area {v} {name} {w}x{h}")
-                if cy - h / 2 < -440 or cy + h / 2 > 440: problems.append(f"tap area in a HUD band {v} {name}")
-                if cy - h / 2 < -340 and abs(cx) - w / 2 < 350: problems.append(f"tap area near the arrows {v} {name}")
+    f.write(lib.SHEET.tables())
+problems = []
+for v, rows in lib.VIEWS.items():
+    for kind, name, what, cx, cy, w, h, note in rows:
+        if kind == "spot" or "button `" in str(what):
+            if min(w, h) < 48: problems.append(f"small tap area {v} {name} {w}x{h}")
+            if cy - h / 2 < -440 or cy + h / 2 > 440: problems.append(f"tap area in a HUD band {v} {name}")
+            if cy - h / 2 < -340 and abs(cx) - w / 2 < 350: problems.append(f"tap area near the arrows {v} {name}")
 with open("/tmp/rr_files.md", "w") as f:
-    for n, w, h, d in sorted(set(lib.files)):
-        if n.startswith("/"): continue
-        f.write(f"| `{n}` | {w}×{h} | {d} |\n")
+    f.write(lib.WRITER.index())
 # the answers follow from the same data the pictures are drawn from
 import json, things, layout
 gauge_counters = "".join(str((pos + 1) % 8) for _, pos in things.GAUGES)
@@ -33,5 +30,5 @@ derived = {"PowerPanel": f"{gauge_counters},{things.FAN_ANGLE}", "SciPad": pad, 
 stored = json.load(open(os.path.join(lib.HERE, "..", "..", "content", "answers.json"))).get("RemoteRoom", {})
 for k, v in derived.items():
     if stored.get(k) != v: problems.append(f"answers.json RemoteRoom.{k} is {stored.get(k)!r}, the pictures say {v!r}")
-print(len([1 for n, *_ in set(lib.files) if not n.startswith('/')]), "pictures")
+print(len(set(lib.files)), "pictures")
 for p in problems: print("CHECK:", p)

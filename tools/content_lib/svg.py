@@ -29,6 +29,10 @@ class Writer:
         self.files.append((name, w, h, desc))
         return path
 
+    def index(self):
+        """The pictures written, as rows of the design document's picture table."""
+        return "".join(f"| `{n}` | {w}×{h} | {d} |\n" for n, w, h, d in sorted(set(self.files)))
+
 
 def poly(n, cx, cy, r, rot=-90):
     return [(cx + r * math.cos(math.radians(rot + 360 * i / n)), cy + r * math.sin(math.radians(rot + 360 * i / n)))
@@ -239,6 +243,17 @@ class Layout:
 
     def local(self, view, kind, name, what, cx, cy, w, h, note=""):
         self.views.setdefault(view, []).append((kind, name, what, cx, cy, w, h, note))
+
+    def tables(self):
+        """The sheet as the design document's tables, one per view ("—" for no size)."""
+        out = ""
+        for view, rows in self.views.items():
+            out += (f"\n#### {view}\n\n| object | kind | does / picture | centre (x, y) | size | notes |\n"
+                    "|---|---|---|---|---|---|\n")
+            for kind, name, what, cx, cy, w, h, note in rows:
+                size = f"{w:g}×{h:g}" if w else "—"
+                out += f"| `{name}` | {kind} | {what} | ({cx:g}, {cy:g}) | {size} | {note} |\n"
+        return out
 
 
 def to_pic(cx, cy):
