@@ -1,7 +1,8 @@
 #include "platform/content.h"
 
 #include <fstream>
-#include <regex>
+#include <cctype>
+#include <cstdlib>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -17,41 +18,64 @@ std::string content_id(const fs::path& base, const fs::path& file) {
     return rel.generic_string();
 }
 
-std::optional<Vec2> svg_size(const fs::path& file) {
-    std::ifstream in(file);
-    std::string head(4096, '\0');
-    in.read(head.data(), static_cast<std::streamsize>(head.size()));
-    head.resize(static_cast<std::size_t>(in.gcount()));
+// The value of attribute `name` inside an opening tag, quoted with " or '.
+std::optional<std::string> tag_attribute(const std::string& tag, const std::string& name) {
+    for (std::size_t at = tag.find(name); at != std::string::npos; at = tag.find(name, at + 1)) {
+        const bool starts_word = at > 0 && std::isspace(static_cast<unsigned char>(tag[at - 1]));
+        std::size_t i = at + name.size();
+        while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i]))) ++i;
+        if (!starts_word || i >= tag.size() || tag[i] != '=') continue;
+        ++i;
+        while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i]))) ++i;
+        if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\'')) continue;
+        const char quote = tag[i];
+        const std::size_t close = tag.find(quote, i + 1);
+        if (close == std::string::npos) return std::nullopt;
+        return tag.substr(i + 1, close - i - 1);
+    }
+    return std::nullopt;
+}
+
+std::optional<float> positive_number(const std::string& s) {
+    char* end = nullptr;
+    const float v = std::strtof(s.c_str(), &end);
+    if (end == s.c_str() || !(v > 0)) return std::nullopt;
+    return v;
+}
+
+}  // namespace
+
+std::optional<Vec2> svg_size_from_head(const std::string& head) {
     const auto start = head.find("<svg");
     if (start == std::string::npos) return std::nullopt;
     const auto end = head.find('>', start);
     const std::string tag = head.substr(start, end == std::string::npos ? std::string::npos : end - start);
-    auto attribute = [&](const char* name) -> std::optional<std::string> {
-        const std::regex re(std::string("[\\s]") + name + "\\s*=\\s*\"([^\"]*)\"");
-        std::smatch m;
-        if (std::regex_search(tag, m, re)) return m[1].str();
-        return std::nullopt;
-    };
-    auto number = [](const std::string& s) -> std::optional<float> {
-        try {
-            std::size_t used = 0;
-            float v = std::stof(s, &used);
-            return v > 0 ? std::optional<float>(v) : std::nullopt;
-        } catch (...) {
-            return std::nullopt;
-        }
-    };
-    auto w = attribute("width"), h = attribute("height");
-    if (w && h) {
-        auto wv = number(*w), hv = number(*h);
-        if (wv && hv && w->find('%') == std::string::npos) return Vec2{*wv, *hv};
+    auto w = tag_attribute(tag, "width"), h = tag_attribute(tag, "height");
+    if (w && h && w->find('%') == std::string::npos && h->find('%') == std::string::npos) {
+        auto wv = positive_number(*w), hv = positive_number(*h);
+        if (wv && hv) return Vec2{*wv, *hv};
     }
-    if (auto vb = attribute("viewBox")) {
+    if (auto vb = tag_attribute(tag, "viewBox")) {
         std::istringstream parts(*vb);
         float x = 0, y = 0, vw = 0, vh = 0;
         if (parts >> x >> y >> vw >> vh && vw > 0 && vh > 0) return Vec2{vw, vh};
     }
     return std::nullopt;
+}
+
+namespace {
+
+// Only the opening <svg ...> tag is needed: read until it closes, 4 KiB at the most.
+std::optional<Vec2> svg_size(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string head;
+    char chunk[512];
+    while (head.size() < 4096 && in.read(chunk, sizeof chunk).gcount() > 0) {
+        head.append(chunk, static_cast<std::size_t>(in.gcount()));
+        const auto tag = head.find("<svg");
+        if (tag != std::string::npos && head.find('>', tag) != std::string::npos) break;
+    }
+    return svg_size_from_head(head);
 }
 
 std::optional<Vec2> png_size(const fs::path& file) {
@@ -117,6 +141,7 @@ std::vector<std::string> ContentLibrary::scan() {
     for (auto& [id, video] : videos_)
         for (auto& frame : video.frames)
             if (!sprites_.count(frame)) problems.push_back("video " + id + ": frame sprite " + frame + " not found");
+    scan_problems_ = problems;
     return problems;
 }
 

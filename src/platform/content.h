@@ -34,6 +34,8 @@ public:
 
     // Rescans the roots; returns problems found (unreadable clip manifests and so on).
     std::vector<std::string> scan();
+    // What the last scan found wrong (the constructor scans once).
+    const std::vector<std::string>& scan_problems() const { return scan_problems_; }
 
     bool has_sprite(const std::string& id) const { return sprites_.count(id) != 0; }
     bool has_clip(const std::string& id) const { return clips_.count(id) != 0; }
@@ -68,6 +70,11 @@ private:
     std::map<std::string, SpriteEntry> sprites_;
     std::map<std::string, std::filesystem::path> clips_;
     std::map<std::string, VideoClipInfo> videos_;
+    std::vector<std::string> scan_problems_;
 };
+
+// The natural size of an SVG from the start of its text: the <svg> tag's width and
+// height, else its viewBox; nullopt when neither gives a positive size.
+std::optional<Vec2> svg_size_from_head(const std::string& head);
 
 }  // namespace deguchi

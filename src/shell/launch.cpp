@@ -40,7 +40,7 @@ Launch::Launch(const LaunchOptions& options)
         if (!log::open_file((data_dir_ / "deguchi.log").string()))
             log::warning("cannot write the log file in " + data_dir_.string());
     }
-    for (auto& problem : content_.scan()) log::error(problem);
+    for (auto& problem : content_.scan_problems()) log::error(problem);
     store_ = options.memory_store ? make_memory_store() : open_sqlite_store((data_dir_ / "save.sqlite3").string());
     engine_ = std::make_unique<Engine>(content_, options.registry ? *options.registry : game_registry(), *store_);
     if (options.seed) engine_->seed(*options.seed);
