@@ -188,3 +188,83 @@ def fragment(comment, nodes, made_by=None):
     if made_by:
         comment += " (written by " + made_by + "; change the script and run it again)"
     return {"comment": comment, "objects": objects}
+
+
+# ---- reading back ----
+
+class SceneObject:
+    """One object read back from a scene file or fragment, for checks without the game."""
+
+    def __init__(self, data, parent, file_name):
+        self.data = data
+        self.name = data.get("name", "")
+        self.parent = parent
+        self.file = file_name
+        self.pos = tuple((data.get("pos") or [0, 0])[:2])
+        self.children = []
+
+    @property
+    def path(self):
+        return (self.parent.path + "/" if self.parent else "") + self.name
+
+    def world(self):
+        """Its position in the coordinates of the top of the tree that was read."""
+        x, y = self.pos
+        p = self.parent
+        while p:
+            x, y = x + p.pos[0], y + p.pos[1]
+            p = p.parent
+        return (x, y)
+
+    def image(self):
+        return self.data.get("image")
+
+    def button(self):
+        return self.data.get("button")
+
+    def active(self):
+        return self.data.get("active", True)
+
+    def alpha(self):
+        im = self.image()
+        if not im or "color" not in im:
+            return 1
+        c = im["color"]
+        return c[3] if isinstance(c, list) and len(c) == 4 else 1
+
+    def walk(self):
+        yield self
+        for c in self.children:
+            yield from c.walk()
+
+
+def read_objects(scenes_dir, rel, problems, parent=None, seen=frozenset()):
+    """The objects of the scene file or fragment `rel` (a path below scenes_dir), every
+    include read in its place, below `parent`; what is wrong is added to `problems`."""
+    if rel in seen:
+        problems.append("%s includes itself" % rel)
+        return []
+    try:
+        with open(os.path.join(scenes_dir, rel), encoding="utf-8") as f:
+            data = json.load(f)
+    except (OSError, ValueError) as e:
+        problems.append("%s: %s" % (rel, e))
+        return []
+    if not isinstance(data, dict) or not isinstance(data.get("objects"), list):
+        problems.append("%s: a fragment must hold an object with an \"objects\" list" % rel)
+        return []
+    return _read_list(scenes_dir, data["objects"], parent, rel, problems, seen | {rel})
+
+
+def _read_list(scenes_dir, entries, parent, rel, problems, seen):
+    out = []
+    for entry in entries:
+        if isinstance(entry, dict) and "include" in entry:
+            out += read_objects(scenes_dir, entry["include"], problems, parent, seen)
+            continue
+        o = SceneObject(entry, parent, rel)
+        if not o.name:
+            problems.append("%s: an object without a name under %s" % (rel, parent.path if parent else "the top"))
+        o.children = _read_list(scenes_dir, entry.get("children", []), o, rel, problems, seen)
+        out.append(o)
+    return out

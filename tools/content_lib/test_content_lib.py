@@ -109,6 +109,31 @@ class SceneWriting(unittest.TestCase):
                 self.assertEqual(f.read(), '{"objects": [\n  {"name": "A"}\n]}\n')
 
 
+class ReadingBack(unittest.TestCase):
+    def test_includes_are_read_in_place_and_faults_reported(self):
+        files = {
+            "Stage9.json": {"scene": "Stage9", "objects": [
+                {"name": "Canvas", "pos": [0, 100], "children": [{"include": "Stage9/room.json"}]},
+                {"include": "Stage9/missing.json"}, {"include": "Stage9/loop.json"}]},
+            "Stage9/room.json": {"objects": [{"name": "Panel0", "pos": [720, 0], "children": [
+                {"name": "Spot", "pos": [10, -20], "button": {"target": "PanelParent", "op": "OnClickObject"}},
+                {"pos": [1, 1]}]}]},
+            "Stage9/loop.json": {"objects": [{"include": "Stage9/loop.json"}]},
+        }
+        with tempfile.TemporaryDirectory() as d:
+            for rel, data in files.items():
+                scene.write_json(os.path.join(d, rel), data)
+            problems = []
+            top = scene.read_objects(d, "Stage9.json", problems)
+        self.assertEqual([o.name for o in top], ["Canvas"])
+        spot = next(o for o in top[0].walk() if o.name == "Spot")
+        self.assertEqual((spot.path, spot.world(), spot.file), ("Canvas/Panel0/Spot", (730, 80), "Stage9/room.json"))
+        self.assertEqual(len(problems), 3)
+        self.assertIn("an object without a name under Canvas/Panel0", problems[0])
+        self.assertTrue(problems[1].startswith("Stage9/missing.json: "))
+        self.assertEqual(problems[2], "Stage9/loop.json includes itself")
+
+
 class Plays(unittest.TestCase):
     @staticmethod
     def build(mode):

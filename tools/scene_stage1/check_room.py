@@ -25,7 +25,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, ".."))
-from content_lib import preview  # noqa: E402
+from content_lib import preview, scene  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 SCENES = os.path.join(ROOT, "content", "scenes")
@@ -71,81 +71,6 @@ problems = []
 
 def problem(text):
     problems.append(text)
-
-
-# ---- reading the fragments ---------------------------------------------------------
-
-class Obj:
-    def __init__(self, data, parent, file_name):
-        self.data = data
-        self.name = data.get("name", "")
-        self.parent = parent
-        self.file = file_name
-        self.pos = tuple((data.get("pos") or [0, 0])[:2])
-        self.children = []
-
-    @property
-    def path(self):
-        return (self.parent.path + "/" if self.parent else "") + self.name
-
-    def world(self):
-        x, y = self.pos
-        p = self.parent
-        while p:
-            x, y = x + p.pos[0], y + p.pos[1]
-            p = p.parent
-        return (x, y)
-
-    def image(self):
-        return self.data.get("image")
-
-    def button(self):
-        return self.data.get("button")
-
-    def active(self):
-        return self.data.get("active", True)
-
-    def alpha(self):
-        im = self.image()
-        if not im or "color" not in im:
-            return 1
-        c = im["color"]
-        return c[3] if isinstance(c, list) and len(c) == 4 else 1
-
-    def walk(self):
-        yield self
-        for c in self.children:
-            yield from c.walk()
-
-
-def load_fragment(rel, parent, out, seen):
-    if rel in seen:
-        problem("%s includes itself" % rel)
-        return
-    path = os.path.join(SCENES, rel)
-    try:
-        with open(path, encoding="utf-8") as f:
-            data = json.load(f)
-    except (OSError, ValueError) as e:
-        problem("%s: %s" % (rel, e))
-        return
-    if not isinstance(data, dict) or not isinstance(data.get("objects"), list):
-        problem("%s: a fragment must hold an object with an \"objects\" list" % rel)
-        return
-    for entry in data["objects"]:
-        if isinstance(entry, dict) and "include" in entry:
-            load_fragment(entry["include"], parent, out, seen | {rel})
-        else:
-            out.append(build(entry, parent, rel))
-
-
-def build(data, parent, file_name):
-    o = Obj(data, parent, file_name)
-    if not o.name:
-        problem("%s: an object without a name under %s" % (file_name, parent.path if parent else "the top"))
-    for c in data.get("children", []):
-        o.children.append(build(c, o, file_name))
-    return o
 
 
 _svg_sizes = {}
@@ -458,8 +383,7 @@ def check_items_and_messages(names):
 
 
 def main():
-    top = []
-    load_fragment("Stage1/room.json", None, top, set())
+    top = scene.read_objects(SCENES, "Stage1/room.json", problems)
     names = check_objects(top)
     check_views(top, names)
     rows = check_sheet(names)
