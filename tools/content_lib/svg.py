@@ -1,8 +1,10 @@
 """SVG drawing helpers shared by every stage's pictures.
 
-Each function returns SVG markup as a string; a picture is written by a Writer, which
-also keeps the list of what it wrote (for the design sheets and the previews).
-Coordinates are picture coordinates: origin top left, y down.
+Each drawing function returns SVG markup as a string; the module's R, C, T ... are those
+of the default Pen, and a stage that writes its markup in another form draws with a Pen
+of its own. A picture is written by a Writer, which also keeps the list of what it wrote
+(for the design sheets and the previews). Coordinates are picture coordinates: origin
+top left, y down.
 """
 import math
 import os
