@@ -13,6 +13,12 @@
 
 namespace deguchi::app {
 
+namespace {
+// How long a still view sleeps between engine frames: a timed sequence waiting on the
+// clock still wakes within a display frame.
+constexpr int kIdleFrameMilliseconds = 16;
+}  // namespace
+
 int run_desktop(const Options& options) {
     LaunchOptions launch_options;
     launch_options.data_dir = options.data_dir;
@@ -47,6 +53,10 @@ int run_desktop(const Options& options) {
 
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
+    // A still view (nothing moving, nothing typed, no video) is not drawn again: the last
+    // picture stays on screen and the loop sleeps until input or the next frame's time.
+    std::vector<DrawItem> shown;
+    bool anything_shown = false;
     for (;;) {
         for (const desktop::InputEvent& event : window->poll_events()) {
             switch (event.kind) {
@@ -75,8 +85,15 @@ int run_desktop(const Options& options) {
         engine.frame(dt);
         FrameOutput frame = engine.take_output();
         audio.apply(frame);
+        const bool redraw = window->take_redraw_request();
+        if (!redraw && anything_shown && frame.draw_list == shown) {
+            window->wait_for_events(kIdleFrameMilliseconds);
+            continue;
+        }
         renderer.render(frame);
         window->present();
+        shown = std::move(frame.draw_list);
+        anything_shown = true;
     }
 }
 

@@ -1,5 +1,7 @@
 #include "desktop/window.h"
 
+#include <utility>
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -169,13 +171,21 @@ std::vector<InputEvent> Window::poll_events() {
             set_fullscreen(!fullscreen_);
             continue;
         }
-        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) note_size();
+        if (event.type == SDL_WINDOWEVENT) {
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) note_size();
+            redraw_requested_ = true;  // exposed, resized, shown, restored: the old picture may be gone
+        }
+        if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) redraw_requested_ = true;
         int w = 0, h = 0;
         SDL_GetWindowSize(window_, &w, &h);
         if (auto input = input_.translate(event, w, h)) events.push_back(*input);
     }
     return events;
 }
+
+void Window::wait_for_events(int milliseconds) { SDL_WaitEventTimeout(nullptr, milliseconds); }
+
+bool Window::take_redraw_request() { return std::exchange(redraw_requested_, false); }
 
 void Window::present() { SDL_RenderPresent(renderer_); }
 

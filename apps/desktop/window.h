@@ -74,6 +74,10 @@ public:
     // Everything that happened since the last call; never blocks. F11 is handled
     // here (full screen on and off) and not reported.
     std::vector<InputEvent> poll_events();
+    // Sleeps until an event arrives or `milliseconds` pass, whichever is first.
+    void wait_for_events(int milliseconds);
+    // True once after the window was shown, uncovered or resized: its picture must be drawn again.
+    bool take_redraw_request();
     void present();
 
     void set_fullscreen(bool on);
@@ -91,6 +95,7 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     bool video_started_ = false;
     bool fullscreen_ = false;
+    bool redraw_requested_ = true;
     WindowSize windowed_size_;
     std::filesystem::path settings_dir_;
     InputTranslator input_;

@@ -19,6 +19,7 @@ struct DrawSprite {
     Affine2D transform;     // maps the unit-centred rectangle of `size` into design space
     Vec2 size;              // design units before transform
     Color color;            // tint; alpha already includes the object's alpha
+    friend bool operator==(const DrawSprite&, const DrawSprite&) = default;
 };
 
 struct DrawText {
@@ -29,6 +30,7 @@ struct DrawText {
     TextAlign align = TextAlign::Center;
     TextVAlign valign = TextVAlign::Middle;
     Color color;
+    friend bool operator==(const DrawText&, const DrawText&) = default;
 };
 
 struct DrawItem {
@@ -36,6 +38,7 @@ struct DrawItem {
     Kind kind = Kind::Sprite;
     DrawSprite sprite;
     DrawText text;
+    friend bool operator==(const DrawItem&, const DrawItem&) = default;
 };
 
 struct AudioCommand {

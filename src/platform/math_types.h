@@ -30,6 +30,7 @@ inline constexpr float kDesignHeight = 1280.0f;
 // A 2D affine transform: x' = a*x + c*y + tx, y' = b*x + d*y + ty.
 struct Affine2D {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+    friend bool operator==(const Affine2D&, const Affine2D&) = default;
 
     static Affine2D translation(float x, float y) { return {1, 0, 0, 1, x, y}; }
     static Affine2D scaling(float sx, float sy) { return {sx, 0, 0, sy, 0, 0}; }
