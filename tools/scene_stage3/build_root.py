@@ -1,0 +1,506 @@
+#!/usr/bin/env python3
+"""Writes the root of the Stage 3 scene (the island) and its interface fragments:
+
+  content/scenes/Stage3.json                 draw order, the view canvas, covers, fade and every controller
+  content/scenes/Stage3/ui.json              arrows, hint and menu buttons, the item box of two pages of five
+  content/scenes/Stage3/scope.json           the view through the scope at the rock out at sea, with the
+                                             harpoon's sight, trigger and shot
+  content/scenes/Stage3/itemviews.json       the item view: backdrop, light circles, every large picture and
+                                             the worked views (beacon, scope, harpoon, wood box, fuel can)
+  content/scenes/Stage3/overlay.json         item box page button, message line, item box cover
+  content/scenes/Stage3/menu.json            the in-game menu, the hint panel and the hint/answer frame
+  content/scenes/Stage3/menu_hintpages.json  one hint page and one answer page per step
+  content/scenes/Stage3/movies.json          the boat coming to the pier
+  content/scenes/Stage3/ending.json          the stage title, the departure and the game's last screen
+
+Every controller stays in Stage3.json: the loader binds references once the whole tree is
+read, and by then a fragment's own text is gone, so a controller inside a fragment would
+lose its references.
+
+The island itself (the children of the canvas) is Stage3/room.json, drawn and written by
+the island's own scripts; the references of the controllers into it are the names the
+island's objects carry. Where a controller takes a list of island objects (the screws,
+the boat's lamps, a puzzle's buttons), the names are looked up in the island's fragments.
+
+The hint and answer texts are read from content/design/stage3.md, so the pages follow
+the design sheet.
+
+Run from anywhere: python3 tools/scene_stage3/build_root.py
+"""
+import json
+import os
+import re
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, ".."))
+from content_lib import stage_ui as su  # noqa: E402
+from content_lib.stage_ui import obj, image, button, text, include, fragment  # noqa: E402
+from content_lib.scene import write_json  # noqa: E402
+
+ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
+SCENES = os.path.join(ROOT, "content", "scenes")
+DESIGN = os.path.join(ROOT, "content", "design", "stage3.md")
+MADE_BY = "tools/scene_stage3/build_root.py"
+
+CANVAS, ITEMS, PUZZLES, MENU = su.CANVAS, su.ITEMS, su.PUZZLES, su.MENU
+CLEAR = su.CLEAR
+UI = "stage3/ui"
+
+PARKED_LARGE = [0, -1600]   # where every large picture waits while not shown
+BOX_Y = -612
+# The sample banner takes the bottom-right corner (110x56 at (305, -612)), so the page
+# button sits above it at the right end of the message row, and the message frame is
+# shortened to leave it room.
+MESSAGE_POS = [-36, -500]
+MESSAGE_SIZE = [608, 72]
+PAGE_BUTTON_POS = [311, -500]
+# The item view's backdrop ends at the item box's top edge, so the box stays usable.
+VIEW_TOP, VIEW_BOTTOM = 640, -547
+
+# The items with their names on the message line; those without a name show none.
+ITEM_NAMES = {"Beacon": "何かの装置", "Stone": "石ころ", "Bulb": "バルブ", "GreenJewel": "緑色の宝石",
+              "ScopePart": "接眼レンズ", "Hashigo": "はしご", "BoatKey": "鍵", "FuleCan": "燃料缶",
+              "GPSCard": "GPS Map カード", "Scope": "単眼鏡", "Harpoon": "ハープーン銃", "Coin": "コイン"}
+ITEM_IDS = ["Beacon", "Stone", "Bulb", "GreenJewel", "ScopePart", "Hashigo", "Battery", "WoodBox", "BoatKey",
+            "FuleCan", "GPSCard", "Scope", "Arrow", "Harpoon", "Coin", "BoxKey"]
+
+HINT_EVENTS = ["Beacon", "WoodBox", "Stone", "Scope", "UseScopePart", "Bulb", "GreenJewel", "UseBeacon", "BoatKey",
+               "Coin", "Harpoon", "Hashigo", "FuleCan", "Arrow", "UseHarpoon", "OpenBox", "BoxKey", "GPSCard",
+               "ActiveBoat"]
+
+HOW_TO_PLAY = [
+    "画面をタップして、島のあちこちを調べよう。",
+    "下の矢印で向きを変え、気になる所をタップすると近づける。戻るときは下向きの矢印。",
+    "拾ったアイテムは下のアイテム欄に入る。一度タップすると選択、もう一度タップすると大きく見られる。",
+    "アイテムを選んだまま使いたい場所をタップすると、そこで使える。",
+    "大きく見ているアイテムも、別のアイテムを選んでからタップすると組み合わせられる。",
+    "アイテム欄の右の矢印で、アイテム欄のページを切り替えられる。",
+    "困ったときは電球のボタンからヒントを見よう。",
+    "進み具合はいつでも自動で保存される。",
+]
+
+
+def sprite(path):
+    return "stage3/" + path
+
+
+# ---- the island's objects -------------------------------------------------------------
+
+def room_names():
+    """Every object name in the island's fragments (room.json and what it includes)."""
+    names = set()
+
+    def walk(objects):
+        for o in objects:
+            if "include" in o:
+                read(o["include"])
+                continue
+            names.add(o.get("name", ""))
+            walk(o.get("children", []))
+
+    def read(rel):
+        path = os.path.join(SCENES, rel)
+        if not os.path.exists(path):
+            return
+        with open(path, encoding="utf-8") as f:
+            walk(json.load(f).get("objects", []))
+
+    read("Stage3/room.json")
+    return names
+
+
+ISLAND = room_names()
+MISSING = []
+
+
+def island(name):
+    """A reference to one island object; a name the island does not have is reported."""
+    if ISLAND and name not in ISLAND:
+        MISSING.append(name)
+    return name
+
+
+def island_list(base, count, first=0):
+    """The names of `count` island objects that form a list: base[0], base0, base_0 or
+    base1 (counting from one), whichever the island uses."""
+    forms = [lambda i: "%s[%d]" % (base, i), lambda i: "%s%d" % (base, i), lambda i: "%s_%d" % (base, i),
+             lambda i: "%s%d" % (base, i + 1), lambda i: "%s_%d" % (base, i + 1)]
+    for form in forms:
+        names = [form(i) for i in range(first, first + count)]
+        if all(n in ISLAND for n in names):
+            return names
+    names = [forms[0](i) for i in range(first, first + count)]
+    if ISLAND:
+        MISSING.append("%s (a list of %d)" % (base, count))
+    return names
+
+
+# ---- the design sheet --------------------------------------------------------------
+
+def design_hint_rows(design=DESIGN):
+    """Rows (index, event, hint, answer) of the design sheet's hint and answer table: the
+    table whose rows name the hint events in order."""
+    with open(design, encoding="utf-8") as f:
+        lines = f.read().split("\n")
+    rows = []
+    for line in lines:
+        cells = [c.strip() for c in line.strip().strip("|").split("|")]
+        if len(cells) < 4 or not cells[0].isdigit():
+            continue
+        event = cells[1].strip("`")
+        if event in HINT_EVENTS and int(cells[0]) == len(rows) and HINT_EVENTS[len(rows)] == event:
+            rows.append((int(cells[0]), event, page_text(cells[-2]), page_text(cells[-1])))
+    assert [r[1] for r in rows] == HINT_EVENTS, "the design's hint table should list the %d hint events in order" % len(
+        HINT_EVENTS)
+    return rows
+
+
+def page_text(cell):
+    cell = cell.replace("<br>", "\n").replace("\\|", "|")
+    return re.sub(r"\*\*(.+?)\*\*", r"\1", cell).replace("`", "")
+
+
+# ---- ui.json: arrows, buttons, the item box -------------------------------------------
+
+def build_ui():
+    icons = [su.item_icon(i, sprite("items/icon_" + i.lower())) for i in ITEM_IDS]
+    objects = su.arrows_and_buttons(UI) + su.item_box(UI, icons, "ParentItem", BOX_Y)
+    return su.fragment("The island's arrows, hint and menu buttons and item box (written by %s)" % MADE_BY, objects)
+
+
+# ---- scope.json: the rock out at sea -----------------------------------------------------
+
+def build_scope_view():
+    trigger = obj("Harpoon_TriggerParent", active=False, comment="the harpoon's rear end with its trigger", children=[
+        obj("Harpoon_Grip", [0, -380], image=image(sprite("ui/harpoon_grip"))),
+        obj("Harpoon_Trigger", [29.9, -280], comment="pulled back to (29.9, -309.74) by the shot",
+            image=image(sprite("ui/harpoon_trigger")),
+            button=button(ITEMS, "OnClickLargeItem", "HarpoonTrigger", [150, 170])),
+    ])
+    view = obj("Rock_Onthe_Sea", active=False,
+               comment="the rock out at sea seen through the scope; the arrows, menu buttons and item box are "
+                       "hidden while it is up, the message line stays above it",
+               image=image(sprite("ui/rock_view"), blocks=True), children=[
+                   obj("ScopeSite", [0, 150], image=image(sprite("ui/scope_sight"), CLEAR)),
+                   obj("Harpoon_Arrow", image=image(sprite("ui/harpoon_shot"), CLEAR)),
+                   trigger,
+                   obj("ScopeClose", [290, 440], image=image(sprite("ui/scope_close")),
+                       button=button(ITEMS, "OnClickLargeItem", "ScopeClose")),
+               ])
+    return su.fragment("The view through the scope at the rock out at sea (written by %s)" % MADE_BY, [view])
+
+
+# ---- itemviews.json ---------------------------------------------------------------------
+
+def control(name, arg, pos, area):
+    """An invisible tap area inside an item view that passes `arg` to OnClickLargeItem."""
+    return obj(name, pos, button=button(ITEMS, "OnClickLargeItem", arg, area))
+
+
+def beacon_view():
+    front = obj("Image_Large_Beacon_Omote", image=image(sprite("items/beacon_front")), children=[
+        obj("Image_Large_Beacon_RedLamp", [-50, 115], image=image(sprite("items/beacon_lamp_red"), CLEAR)),
+        obj("Image_Large_Beacon_GreenLamp", [50, 115], image=image(sprite("items/beacon_lamp_green"), CLEAR)),
+        obj("Image_Large_Beacon_RedButton", [13, 20.8], comment="pressed, it drops to (13, -9.5) and comes back",
+            image=image(sprite("items/beacon_red_button")),
+            button=button(ITEMS, "OnClickLargeItem", "Beacon_RedButton", [140, 140])),
+    ])
+    back = obj("Image_Large_Beacon_Ura", active=False, image=image(sprite("items/beacon_back")), children=[
+        obj("Image_Large_Beacon_Futa_Oppen", [0, -45], image=image(sprite("items/beacon_lid_open"), CLEAR)),
+        obj("Image_Large_Beacon_Futa_Battery", [0, -45], image=image(sprite("items/beacon_battery_in"), CLEAR)),
+        obj("Image_Large_Beacon_Futa_Close", [0, -45], image=image(sprite("items/beacon_lid_closed"))),
+        control("OnClick_Beacon_Battery", "Beacon_Battery", [0, -45], [200, 240]),
+    ])
+    turn = obj("Image_Large_Beacon_TurnArrow", [230, -230], comment="turns the beacon over; gone once the battery is in",
+               image=image(sprite("items/beacon_turn")),
+               button=button(ITEMS, "OnClickLargeItem", "Beacon_TurnButton"))
+    return obj("Image_Large_Beacon", PARKED_LARGE, comment="the beacon: front with its lamps and red button, back with "
+               "the battery lid", children=[front, back, turn])
+
+
+def scope_view():
+    return obj("Image_Large_Scope", PARKED_LARGE, children=[
+        obj("Image_Large_Scope_Omote", comment="its picture is one of the item manager's three scope pictures",
+            image=image(sprite("items/scope_1")), button=button(ITEMS, "OnClickLargeItem", "Scope", [440, 300])),
+    ])
+
+
+def harpoon_view():
+    return obj("Image_Large_Harpoon", [-43.5, -1600], image=image(sprite("items/harpoon_body")),
+               button=button(ITEMS, "OnClickLargeItem", "Harpoon", [600, 300]), children=[
+                   obj("Harpoon_Attach_Scope", [-40, 56], image=image(sprite("items/harpoon_scope"), CLEAR)),
+                   obj("Harpoon_Attach_Rope", [10, -40], image=image(sprite("items/harpoon_rope"), CLEAR)),
+                   obj("Harpoon_Attach_Arrow", [140, 13], image=image(sprite("items/harpoon_arrow"), CLEAR)),
+               ])
+
+
+def wood_box_view():
+    return obj("Image_Large_WoodBox", PARKED_LARGE, children=[
+        obj("Box_Futa_Close", image=image(sprite("items/woodbox_closed")), children=[
+            obj("OnClickUse_Item_GreenJewel", [69, -112],
+                button=button(ITEMS, "OnClickUse_Item", "GreenJewel", [120, 120])),
+        ]),
+        obj("Box_Futa_Open", active=False, image=image(sprite("items/woodbox_open")), children=[
+            obj("Field_Item_Battery", [-10, 40], scale=[0.5, 0.5], image=image(sprite("items/large_battery")),
+                button=button(ITEMS, "OnClickItem_Main", "Battery")),
+        ]),
+        obj("Box_To_Item_GreenJewel", [69, -60], comment="drops into the hollow at (69, -112)",
+            image=image(sprite("items/woodbox_jewel"), CLEAR)),
+    ])
+
+
+def fuel_can_view():
+    return obj("Image_Large_FuleCan", PARKED_LARGE, image=image(sprite("items/large_fulecan")),
+               button=button(ITEMS, "OnClickLargeItem", "FuleCan", [360, 400]))
+
+
+def build_item_views():
+    worked = {"Beacon": beacon_view, "Scope": scope_view, "Harpoon": harpoon_view, "WoodBox": wood_box_view,
+              "FuleCan": fuel_can_view}
+    larges = [worked[i]() if i in worked else obj("Image_Large_" + i, PARKED_LARGE,
+                                                  image=image(sprite("items/large_" + i.lower())))
+              for i in ITEM_IDS]
+    close = [obj("ItemCloseButton", [290, 440], active=False, image=image(sprite("ui/item_close")),
+                 button=button(ITEMS, "OnCloseItem"))]
+    return su.fragment("The island's item view: backdrop, light circles, every item's large picture and the worked "
+                       "views (written by %s)" % MADE_BY,
+                       su.item_view_effects(UI, VIEW_TOP, VIEW_BOTTOM) + larges + close)
+
+
+# ---- overlay.json: page button, message line, box cover ---------------------------------
+
+def build_overlay():
+    page_button = obj("Button_ItemBoxTurn", PAGE_BUTTON_POS, active=False, rot=[0, 0, 180],
+                      comment="above the bottom-right corner, where the sample banner sits; its picture points "
+                              "left, so turned half round it points on to page 2 from page 1",
+                      image=image(sprite("ui/itembox_turn")), button=button(ITEMS, "OnClickItemBox_TurnButton"))
+    return su.fragment("The island's item-box page button, message line and item-box cover (written by %s)" % MADE_BY,
+                       [page_button] + su.message_line(UI, MESSAGE_POS, MESSAGE_SIZE) + [su.item_box_cover()])
+
+
+# ---- menu.json, menu_hintpages.json ---------------------------------------------------
+
+def build_menu():
+    return su.fragment("The island's menu: the menu panel and its pages, the hint panel, the hint and answer pages "
+                       "(written by %s)" % MADE_BY, su.menu_objects(HOW_TO_PLAY, "Stage3/menu_hintpages.json"))
+
+
+def build_hint_pages(rows):
+    return su.fragment("The island's hint and answer pages, texts from content/design/stage3.md (written by %s)"
+                       % MADE_BY, su.hint_pages(rows, text_size=29))
+
+
+# ---- movies.json: the boat coming in ------------------------------------------------------
+
+def build_movies():
+    come = obj("MovieCome_Boat", active=False, comment="the boat coming in to the pier, shown between two black fades",
+               image=image(sprite("movies/come_sea"), blocks=True), children=[
+                   obj("Boat_Come0", [150, 125], image=image(sprite("movies/come_boat0"), CLEAR)),
+                   obj("Boat_Come1", [60, 20], image=image(sprite("movies/come_boat1"), CLEAR)),
+                   obj("Boat_Come2", [-130, -190], image=image(sprite("movies/come_boat2"), CLEAR)),
+               ])
+    return su.fragment("The boat coming to the island (written by %s)" % MADE_BY, [come])
+
+
+# ---- ending.json: stage title, departure, last screen -----------------------------------
+
+def build_ending():
+    clear_panel = obj("GameClear_Home", [0, -230], image=image(sprite("ending/clear_panel"), CLEAR), children=[
+        obj("OnClick_GameHome", [0, -40], active=False,
+            button=button(ITEMS, "OnClickClear_Button", "Clear_TitleBack", [440, 96])),
+        obj("OnClick_GameReview", [0, -150], active=False, button=button(MENU, "OnClick_Review_Button", None, [440, 96])),
+    ])
+    leave = obj("Go_Boat_Base", active=False, comment="the departure: aboard at the pier, then the pictures of "
+                "MovieGo_Boat1 (the island behind, the sunset), then the logo and the last panel",
+                image=image(sprite("movies/go_pier"), blocks=True), children=[
+                    obj("MovieGo_Boat1", image=image(sprite("movies/go_island"), CLEAR)),
+                    obj("Boat_Go0", [60, -150], image=image(sprite("movies/go_boat0"), CLEAR)),
+                    obj("Boat_Go1", [110, -75], image=image(sprite("movies/go_boat1"), CLEAR)),
+                    obj("GameLogo", [0, 300], scale=[0, 0], comment="pops up to 1.2 and settles at 1",
+                        image=image("shell/title_logo")),
+                    clear_panel,
+                ])
+    return su.fragment("The island's stage title, the departure by boat and the game's last screen (written by %s)"
+                       % MADE_BY, [leave])
+
+
+# ---- Stage3.json: the controllers ---------------------------------------------------------
+
+PANELS = ["Panel0_Stone", "Panel1_Sanbashi", "Panel1_Sanbashi_1", "Panel1_Sanbashi_2", "Panel1_SanbashiBox",
+          "Panel1_Yashinoki", "Panel1_Yashinoki_Upper", "Panel1_Box1", "Panel1_Box1_Hint", "Panel1_Box2", "Panel1_Boat",
+          "Panel1_Boat_Hint1", "Panel1_Boat_Hint2", "Panel1_Boat_Hashigo", "Panel1_Boat_Fuel", "Panel1_Boat_Panel",
+          "Panel1_Boat_Futa_Close", "Panel1_Boat_Futa_Open", "Panel2_Right", "Panel2_Right_Hint", "Panel2_Left",
+          "Panel2_Center", "Panel2_Stone2", "Panel2_Pipe", "Panel2_Box3", "Panel2_DoorLeft", "Panel2_DoorLeftUnder",
+          "Panel2_DoorRight", "Panel2_DoorUnder", "Panel2_Roof", "Panel2_ArrowBox", "Panel2_RoofHint",
+          "Panel3_LastBox", "Panel3_LastBoxPanel"]
+
+
+def canvas():
+    refs = {n: n for n in ["ArrowRight", "ArrowLeft", "ArrowBack", "fade_Object", "FieldImageHint", "FieldImageMenu",
+                           "ItemBoxCover", "AllCover", "ItemCloseButton", "TitleLoog"]}
+    refs.update({n: island(n) for n in PANELS})
+    if "OnClick_Panel1_BoatFutaObject" in ISLAND:
+        refs["OnClick_Panel1_BoatFutaObject"] = "OnClick_Panel1_BoatFutaObject"
+    refs["Panel1_Fish"] = island_list("Panel1_Fish", 4)
+    refs["Panel2_Bird"] = island_list("Panel2_Bird", 4)
+    return obj(CANVAS, comment="the view canvas: every wall and close-up of the island; the panel changer moves it",
+               controllers=[{"class": "PanelChanger_Stage3", "refs": refs}],
+               children=[include("Stage3/room.json")])
+
+
+# The item manager's references into the interface and item views (this script's objects).
+OWN_ITEM_REFS = [
+    "ItemTextContent", "ItemTextFrame", "ItemGetEffectBlur", "ItemGetEffectBack_Color", "ItemGetEffectCircle1",
+    "ItemGetEffectCircle2", "ItemGetEffectCircle3", "ItemCloseButton", "ItemEffectSelect", "Button_ItemBoxTurn",
+    "ParentItem", "ItemBoxFrame", "ItemBoxCover",
+    "Box_To_Item_GreenJewel", "Box_Futa_Close", "Box_Futa_Open",
+    "Image_Large_Beacon_Omote", "Image_Large_Beacon_Ura", "Image_Large_Beacon_TurnArrow",
+    "Image_Large_Beacon_Futa_Oppen", "Image_Large_Beacon_Futa_Close", "Image_Large_Beacon_Futa_Battery",
+    "Image_Large_Beacon_RedLamp", "Image_Large_Beacon_GreenLamp", "Image_Large_Beacon_RedButton",
+    "Image_Large_Scope_Omote", "Image_Large_Harpoon", "Harpoon_Attach_Scope", "Harpoon_Attach_Rope",
+    "Harpoon_Attach_Arrow", "Rock_Onthe_Sea", "ScopeSite", "ScopeClose", "Harpoon_TriggerParent", "Harpoon_Trigger",
+    "Harpoon_Arrow", "MovieCome_Boat", "Go_Boat_Base", "MovieGo_Boat1", "GameLogo", "GameClear_Home",
+    "OnClick_GameHome", "OnClick_GameReview"]
+# ... and into the island.
+ISLAND_ITEM_REFS = [
+    "OnClick_Panel0_StoneObject", "OnClick_Panel0_StoneItemStone", "Yashi_HoldStone", "Yashi_FallenYashinomi",
+    "Ground_Yashinomi", "Hashigo_Coin1", "Hashigo_Coin2", "Hashigo_Neji1", "Hashigo_Neji2", "Hashigo_Tomegu",
+    "ObjOnClick_Item_get_Hashigo", "Field_Boat_Hashigo", "Panel2_DoorLeft_Panel", "Panel2_Pipe_Bulb",
+    "Panel2_Hashigo", "Panel2_FieldHashigo_Small", "BoxKey", "Panel2_BoxKey_Open", "Panel2_BoxKey_Close",
+    "Obj_OnClick_Item_GPSCard", "Img_FieldLastBox", "Img_FieldLastBox_tmp", "OnClick_Lastbox_Futa", "Lastbox_Futa",
+    "Panel1_Boat_FuelCap_Open", "Panel1_Boat_FuelCap_Close", "Panel1_Boat_FuelCap_Can", "Boat_GPSCard_Before",
+    "Boat_GPSCard_After", "Boat_Key", "Text_Massage1_Red", "Text_Massage1_Green", "Text_Massage2_Red",
+    "Text_Massage2_Green", "Boat_StartButton", "OnClick_Boat_StartButton", "OnCLickBoat_Obj"]
+
+
+def item_manager():
+    refs = {n: n for n in OWN_ITEM_REFS}
+    refs.update({n: island(n) for n in ISLAND_ITEM_REFS})
+    refs.update({
+        "ItemBox_Beacon": "Image_Box_Beacon",
+        "ItemBoxSelectFrame": "ItemSelectFrame",
+        "Panel0_Neji": island_list("Panel0_Neji", 4),
+        "Panel0_Coin": island_list("Panel0_Coin", 4),
+        "Boat_Panel": island_list("Boat_Panel", 6),
+        "PanelBoat": island_list("PanelBoat", 3),
+        "Boat": ["Boat_Come0", "Boat_Come1", "Boat_Come2"],
+        "Boat2": ["Boat_Go0", "Boat_Go1"],
+    })
+    params = {
+        "ItemNames": ITEM_NAMES,
+        # 0: the back end close with the missing part, 1: the plain scope, 2: assembled.
+        "Image_Large_Scope": [sprite("items/scope_%d" % k) for k in range(3)],
+        "MovieGo_Boat2": sprite("movies/go_island"),
+        "MovieGo_Boat3": sprite("movies/go_sunset"),
+    }
+    return obj(ITEMS, controllers=[{"class": "ItemManager_Stage3", "refs": refs, "params": params}])
+
+
+def solve_manager():
+    refs = {
+        "Yashinoki_Box1_Button": island_list("Yashinoki_Box1_Button", 4),
+        "Yashinoki_Box2_Button": island_list("Yashinoki_Box2_Button", 3),
+        "Yashinoki_Box2_Dial": island_list("Yashinoki_Box2_Dial", 3),
+        "Door_Box3_Button": island_list("Door_Box3_Button", 4),
+        "Door_Right_Button": island_list("Door_Right_Button", 9),
+        "Door_Pipe_Button": island_list("Door_Pipe_Button", 2),
+        "Sanbashi_Box_Button": island_list("Sanbashi_Box_Button", 4),
+        "LastBox_Button": island_list("LastBox_Button", 4),
+    }
+    for n in ["Yashinoki_Box1_PanelBase", "Yashinoki_Box1_Button_Hantei", "Yashinoki_Box1_Panel_Open",
+              "Yashinoki_Box2_PanelBase", "Yashinoki_Box2_Button_Hantei", "Yashinoki_Box2_Panel_Open",
+              "ObjectStone", "ObjOnClick_Item_Box", "ObjOnClick_Stone_Button1", "ObjOnClick_Stone_Button2",
+              "ObjOnClick_Stone_Button3", "ObjOnClick_Stone_Button4", "Door_Box3_PanelBase", "Box3_Base_Open",
+              "Door_Box3_Button_Hantei", "Door_Right_Button_Hantei", "Door_Right_Base", "Door_Pipe_Base",
+              "Door_Pipe_Open", "Sanbashi_Box_PanelBase", "Sanbashi_Box_Panel_Open", "LastBox_Base", "LastBox_Open",
+              "RoofBox_Hundle", "RoofBox_Top", "RoofBox_Base", "RoofBox_Open"]:
+        refs[n] = island(n)
+    return obj(PUZZLES, controllers=[{"class": "SolveManager_Stage3", "refs": refs, "params": solve_params()}])
+
+
+def solve_params():
+    """The dial faces of the island's puzzles: the sprite lists the island's scripts drew,
+    read from the island's own parameter file when it has one."""
+    path = os.path.join(SCENES, "Stage3", "room_params.json")
+    if os.path.exists(path):
+        with open(path, encoding="utf-8") as f:
+            return json.load(f).get("SolveManager_Stage3", {})
+    return {}
+
+
+EFFECTS = ["Effect_Answer_OK", "Effect_Answer_NG", "Effect_GameEnd", "Effect_ItemGet", "Effect_ItemSel",
+           "Effect_FootPrint_Sand", "Effect_Button", "Effect_DoorOpen", "Effect_CanOpen", "Effect_Kacha",
+           "Effect_Kacha2", "Effect_DegitalButton", "Effect_Stone", "Effect_DriverRot", "Effect_Bulb",
+           "Effect_Battery", "Effect_Pipo", "Effect_Dosa", "Effect_LightUp", "Effect_Boat", "Effect_InWater",
+           "Effect_Gun", "Effect_Hashigo", "Effect_Buon", "Effect_Teron", "Effect_DegitalSwitch", "Effect_Goal",
+           "Effect_WoodDoor", "Effect_Picha"]
+
+
+def audio_manager():
+    manager = su.audio_manager("AudioManager_Stage3", "sound_BGMStage3", "bgm/stage3", EFFECTS, music_volume=0.3)
+    # The island's waves and wind play beside the music; the ending fades them out.
+    ambient = obj("sound_BGMStage3_Amb", audio={"clip": "bgm/stage3_amb", "volume": 0.5, "loop": True})
+    manager["children"].insert(1, ambient)
+    manager["controllers"][0]["refs"]["sound_BGMStage3_Amb"] = "sound_BGMStage3_Amb"
+    return manager
+
+
+def menu_manager():
+    return obj(MENU, controllers=[{"class": "MenuManager_stage3", "refs": su.menu_refs()}],
+               children=[include("Stage3/menu.json")])
+
+
+def build_root():
+    objects = [
+        obj("Image_Background", comment="behind the views and the item box", image=image(color="#0b0d12")),
+        canvas(),
+        include("Stage3/scope.json"),
+        include("Stage3/ui.json"),
+        include("Stage3/itemviews.json"),
+        include("Stage3/overlay.json"),
+        menu_manager(),
+        obj("TitleLoog", [0, 150], comment="the stage title, faded in and out on the first visit",
+            image=image(sprite("ui/stage_title"), CLEAR)),
+        include("Stage3/movies.json"),
+        include("Stage3/ending.json"),
+        obj("AllCover", active=False, comment="above everything the player could tap, so nothing is tapped twice "
+            "while a sequence runs", image=image(color=CLEAR, blocks=True)),
+        obj("fade_Object", comment="the stage fade, above everything; the stage opens by fading in from white",
+            image=image(color=[1, 1, 1, 1])),
+        item_manager(),
+        solve_manager(),
+        audio_manager(),
+        su.ads_manager(),
+        su.scene_manager(),
+        su.tap_effect(),
+    ]
+    return {"scene": "Stage3", "comment": "the island (written by %s; change the script and run it again)" % MADE_BY,
+            "objects": objects}
+
+
+def write(rel, data):
+    path = write_json(os.path.join(SCENES, rel), data)
+    print("wrote", os.path.relpath(path, ROOT))
+
+
+def main(argv):
+    # --design FILE reads the hint texts from another sheet (to try a draft).
+    rows = design_hint_rows(argv[argv.index("--design") + 1] if "--design" in argv else DESIGN)
+    write("Stage3.json", build_root())
+    write("Stage3/ui.json", build_ui())
+    write("Stage3/scope.json", build_scope_view())
+    write("Stage3/itemviews.json", build_item_views())
+    write("Stage3/overlay.json", build_overlay())
+    write("Stage3/menu.json", build_menu())
+    write("Stage3/menu_hintpages.json", build_hint_pages(rows))
+    write("Stage3/movies.json", build_movies())
+    write("Stage3/ending.json", build_ending())
+    if not ISLAND:
+        print("note: the island's fragments are not there yet; its names are taken as the controllers name them")
+    for name in MISSING:
+        print("warning: the island has no object", name)
+
+
+if __name__ == "__main__":
+    main(sys.argv)
