@@ -1,0 +1,58 @@
+"""Stage 2's interface pictures: arrows, hint and menu buttons, the item box and its
+selection frame, the item view's backdrop and light circles, the message frame, the item
+view's close button and the stage title."""
+import math
+
+from ui_lib import *
+
+BOX_SLOTS = [-295, -176, -58, 58, 176, 295]
+
+
+def round_button(body):
+    defs = rgrad("rb", [(0, "#2a3850", 0.85), (1, "#0c1220", 0.85)])
+    return C(50, 50, 46, "url(#rb)") + C(50, 50, 46, "none", "#9fe9dc", 3) + C(50, 50, 40, "none", "#ffffff", 1, op=0.25) + body, defs
+
+
+def build():
+    for d, pts in (("right", [(40, 27), (70, 50), (40, 73)]), ("left", [(60, 27), (30, 50), (60, 73)]),
+                   ("back", [(27, 40), (50, 70), (73, 40)])):
+        body, defs = round_button(PG(pts, P["white"], "#0b1018", 2))
+        svg(f"ui/arrow_{d}", 100, 100, body, f"{d} arrow button", defs)
+    plate = R(4, 4, 92, 92, "#0c1220", 20, "#9fe9dc", 3, op=0.9)
+    svg("ui/button_menu", 100, 100, plate + "".join(R(24, 28 + k * 18, 52, 8, P["white"], 4) for k in range(3)), "menu button")
+    bulb = (C(50, 42, 22, "url(#bulb)") + C(43, 35, 7, "#ffffff", op=0.6) + R(40, 62, 20, 7, "#d9d2c0", 3)
+            + R(41, 70, 18, 6, "#b5ad98", 3) + T(50, 43, "?", 26, P["dark"]))
+    svg("ui/button_hint", 100, 100, plate + bulb, "hint button (a light bulb)",
+        rgrad("bulb", [(0, "#fff6c0"), (1, "#f0c23a")], 0.4, 0.35, 0.65))
+    # The box: six slots centred on y -612; only the top 93 units of the frame are on the
+    # screen, so the slots are drawn in them.
+    frame = R(0, 0, 720, 130, "url(#bx)") + R(0, 0, 720, 5, "#9fe9dc", op=0.8) + R(0, 5, 720, 2, "#000", op=0.4)
+    for x in BOX_SLOTS:
+        frame += (R(360 + x - 44, 9, 88, 80, "#0b1019", 10, "#5d7088", 2.5)
+                  + R(360 + x - 40, 12, 80, 14, "#ffffff", 6, op=0.05))
+    svg("ui/itembox_frame", 720, 130, frame,
+        "item box: six slots at x -295, -176, -58, 58, 176, 295 (frame centred at (0, -612)), drawn in the part above the screen's edge",
+        lgrad("bx", [(0, "#2b3446"), (1, "#151b27")]))
+    svg("ui/item_select_frame", 96, 132, R(4, 5, 88, 84, "none", 12, "#ffd23a", 6) + R(9, 10, 78, 74, "none", 9, "#fff3b0", 1.5),
+        "selection frame on the selected slot (drawn in the top, round the icon)")
+    svg("ui/item_effect_select", 600, 600, C(300, 300, 300, "url(#hl)"), "highlight behind an item opened from the box",
+        rgrad("hl", [(0, "#dffcff", 0.5), (1, "#dffcff", 0)]))
+    svg("ui/item_effect_back", 720, 1280, R(0, 0, 720, 1280, "url(#ib)"), "tinted backdrop behind the item view",
+        rgrad("ib", [(0, "#1b2a3a", 0.74), (1, "#070a10", 0.86)], 0.5, 0.45, 0.75))
+    for i, (n, op) in enumerate([(12, 0.26), (16, 0.2), (8, 0.32)]):
+        rays = "".join(PG([(50, 50), (50 + 50 * math.cos(math.radians(a - 4)), 50 + 50 * math.sin(math.radians(a - 4))),
+                           (50 + 50 * math.cos(math.radians(a + 4)), 50 + 50 * math.sin(math.radians(a + 4)))], "#dffcf4", op=op)
+                       for a in range(0, 360, 360 // n))
+        svg(f"ui/itemget_circle{i + 1}", 100, 100, rays + C(50, 50, 10, "#f2fffb", op=0.5),
+            f"item-get light circle {i + 1} (scaled up 14/11/9 times and turned)")
+    svg("ui/message_frame", 680, 72, R(2, 2, 676, 68, "#05080d", 14, op=0.7) + R(2, 2, 676, 68, "none", 14, "#9fe9dc", 2)
+        + R(16, 6, 648, 3, "#ffffff", 1.5, op=0.12), "message line frame (at (0, -500)); the text is drawn by the engine")
+    svg("ui/item_close", 90, 90, C(45, 45, 40, "#05080d", op=0.6) + C(45, 45, 40, "none", "#9fe9dc", 2.5)
+        + L(29, 29, 61, 61, P["white"], 8) + L(61, 29, 29, 61, P["white"], 8), "item view close button")
+    title = (R(0, 0, 640, 220, "#05080d", 24, op=0.6) + R(6, 6, 628, 208, "none", 20, "#9fe9dc", 2)
+             + T(320, 80, "STAGE 2", 72, "#f4e2b8") + T(320, 160, "謎の研究施設", 44, P["white"]))
+    svg("ui/stage_title", 640, 220, title, "stage title logo (TitleLoog_Stage2)")
+
+
+if __name__ == "__main__":
+    build()
