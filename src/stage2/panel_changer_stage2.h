@@ -60,6 +60,7 @@ protected:
     void turn(const std::string& direction) override;
     void go_back() override;
     void show_arrows_for_position() override;
+    float arrow_pop_scale() const override;
     bool open_by_stage_rule(const std::string& name) override;
     void run_special_action(const std::string& name) override;
 

@@ -21,6 +21,8 @@
 
 namespace deguchi {
 
+class ItemManager_Stage2;
+
 class SolveManager : public StagePuzzleController<SolveManager> {
 public:
     static inline std::int32_t EventClearFlg_TankRoom_BluePanel = 0;
@@ -185,7 +187,11 @@ private:
     // Whether a goggle-seen input answers now; a refusal is shown on the message line.
     bool gate_open(const InputGate& gate);
     void show_message(const std::string& text);
+    ItemManager_Stage2* stage_items() const;
     void close_ar_view();
+    void select_storage_room_1();
+    void fade_ar_message();
+    void slide_inner_door_open(const ObjectRef& door, const ObjectRef& box_behind, float seconds);
     void arrows_and_menu(int pattern);
     void go_back();
     void set_alpha(const ObjectRef& ref, float alpha);
