@@ -42,13 +42,15 @@ def bulb():
 
 
 def green_jewel():
+    """A green jewel cut as a flat hexagon, its table and facets catching the light."""
     s = defs(lgrad("gj", [(0, "#b8ffd0"), (0.45, "#36c06a"), (1, "#0d5a2c")], 0, 0, 1, 1))
-    out = [(30, 22), (70, 22), (90, 46), (50, 90), (10, 46)]
+    out = poly(6, 50, 50, 42, 0)
+    inner = poly(6, 50, 50, 24, 0)
     s += PG(out, "url(#gj)", "#0b4020", 2.5)
-    s += PG([(36, 30), (64, 30), (74, 46), (26, 46)], "#7ff0a8", op=0.6)
-    s += PL_lines([((30, 22), (36, 30)), ((70, 22), (64, 30)), ((90, 46), (74, 46)), ((10, 46), (26, 46)),
-                   ((26, 46), (50, 90)), ((74, 46), (50, 90)), ((50, 46), (50, 90))], "#0b4020")
-    s += PG([(38, 32), (48, 32), (42, 42)], "#ffffff", op=0.75)
+    s += PG(inner, "#5fe08f", "#0b4020", 1.5)
+    s += PL_lines(list(zip(out, inner)), "#0b4020")
+    s += PG([inner[4], inner[5], (50, 50)], "#ffffff", op=0.45) + PG([out[4], out[5], inner[5], inner[4]], "#d8ffe6", op=0.35)
+    s += C(42, 40, 4, "#ffffff", op=0.85)
     return s
 
 
@@ -96,7 +98,7 @@ def wood_box():
     s += PG([(10, 40), (50, 56), (50, 92), (10, 76)], "url(#wb)", P["woodd"], 2)
     s += PG([(90, 40), (50, 56), (50, 92), (90, 76)], P["wood2"], P["woodd"], 2)
     s += L(10, 48, 50, 64, P["woodd"], 1.5) + L(50, 64, 90, 48, P["woodd"], 1.5)
-    s += G(PG(poly(5, 50, 40, 9), "#3b2614"), "scale(1 0.5) translate(0 40)")
+    s += G(PG(poly(6, 50, 80, 11, 0), "#2a1a0c", "#36c06a", 2.5), "scale(1 0.5)")
     return s
 
 
@@ -127,7 +129,7 @@ def gps_card():
     s = defs(lgrad("gc", [(0, "#3f8fd8"), (1, "#173d6e")], 0, 0, 1, 1))
     s += R(10, 22, 80, 56, "url(#gc)", 7, "#0e2748", 2)
     s += R(18, 34, 16, 13, P["gold"], 2, P["goldd"], 1.2) + L(18, 40, 34, 40, P["goldd"], 1) + L(26, 34, 26, 47, P["goldd"], 1)
-    s += T(62, 38, "GPS", 13, P["white"]) + T(62, 52, "Map", 10, "#cfe6ff")
+    s += T(63, 38, "GPS", 14, P["white"]) + T(63, 52, "MAP", 12, "#cfe6ff")
     s += PA("M40 70 Q50 58 60 66 T80 62", "none", "#9fe0ff", 2)
     s += C(76, 62, 3, P["red"])
     s += gloss(12, 24, 76, 8, 5, 0.2)
@@ -171,25 +173,25 @@ def harpoon_gun():
 
 
 def coin():
-    """The old gold coin: a palm tree on its face, rim ridges, a slot-shaped edge for turning screws."""
-    s = defs(rgrad("cn", [(0, P["goldl"]), (0.55, P["gold"]), (1, P["goldd"])], 0.38, 0.32, 0.7))
-    s += C(50, 50, 42, "url(#cn)", P["goldd"], 2.5) + C(50, 50, 34, "none", P["goldd"], 1.5, op=0.8)
-    s += "".join(G(R(49, 9, 2, 5, P["goldd"], op=0.7), f"rotate({a} 50 50)") for a in range(0, 360, 15))
-    s += PA("M48 76 Q46 58 52 40", "none", "#7a5a10", 6)
+    """The large old silver coin: a palm tree struck on its face, a milled rim; its edge turns screws."""
+    s = defs(rgrad("cn", [(0, "#ffffff"), (0.5, "#c9ced6"), (1, "#7d848e")], 0.38, 0.32, 0.7))
+    s += C(50, 50, 44, "url(#cn)", "#5d646e", 2.5) + C(50, 50, 35, "none", "#5d646e", 1.5, op=0.8)
+    s += "".join(G(R(49, 7, 2, 6, "#5d646e", op=0.7), f"rotate({a} 50 50)") for a in range(0, 360, 12))
+    s += PA("M48 76 Q46 58 52 40", "none", "#4a5058", 6)
     for a in (-70, -25, 20, 65, 110):
-        s += G(PA("M52 40 Q64 32 74 42", "none", "#7a5a10", 5), f"rotate({a} 52 40)")
-    s += PA("M30 76 Q50 70 70 76", "none", "#7a5a10", 4)
-    s += PA("M28 30 A30 30 0 0 1 52 18", "none", "#ffffff", 3, op=0.6)
+        s += G(PA("M52 40 Q64 32 74 42", "none", "#4a5058", 5), f"rotate({a} 52 40)")
+    s += PA("M30 76 Q50 70 70 76", "none", "#4a5058", 4)
+    s += PA("M26 30 A30 30 0 0 1 52 16", "none", "#ffffff", 3.5, op=0.8)
     return s
 
 
 def box_key():
-    """A small dark iron key with a square bow."""
-    s = defs(lgrad("kk", [(0, "#9aa3ad"), (1, "#3e454e")], 0, 0, 0, 1))
-    s += R(10, 32, 34, 36, "url(#kk)", 6, "#23282e", 2) + R(20, 42, 14, 16, "#f3efe6", 3, "#23282e", 1.5)
-    s += R(42, 46, 46, 8, "url(#kk)", 2, "#23282e", 1.5)
-    s += R(76, 54, 6, 12, "url(#kk)", 1, "#23282e", 1.5) + R(64, 54, 6, 9, "url(#kk)", 1, "#23282e", 1.5)
-    s += gloss(12, 34, 30, 5, 3, 0.3)
+    """The small old iron key: black, a ring bow, a short bit."""
+    s = defs(lgrad("kk", [(0, "#8a939e"), (1, "#2a3036")], 0, 0, 0, 1))
+    s += C(26, 50, 16, "none", "url(#kk)", 8) + C(26, 50, 16, "none", "#c9d0d8", 1.2)
+    s += R(40, 46, 48, 8, "url(#kk)", 2, "#c9d0d8", 1.5)
+    s += R(78, 54, 6, 14, "url(#kk)", 1, "#c9d0d8", 1.5) + R(66, 54, 6, 10, "url(#kk)", 1, "#c9d0d8", 1.5)
+    s += PA("M14 42 A14 14 0 0 1 30 35", "none", "#c9d0d8", 2.5, op=0.7) + gloss(42, 47, 44, 2, 1, 0.35)
     return s
 
 

@@ -29,14 +29,16 @@ def beacon_shell(back=False):
         s += R(x, y, 40, 60, "#2b2f36", 14, op=0.85)
     if back:
         s += T(190, 150, "RESCUE BEACON", 22, "#6b4c10")
-        s += T(190, 470, "電池ぶたを開けて電池を入れる", 18, "#6b4c10", weight="normal")
+        s += T(190, 470, "電池を入れてください", 20, "#6b4c10", weight="normal")
         s += R(95, 210, 190, 230, "#8a6a1a", 18)          # the lid's recess
     else:
         s += R(80, 130, 220, 70, "#23272e", 16, "#0e1114", 3)  # the lamp window
         s += C(140, 165, 24, "#4a1c1a", "#0e1114", 3) + C(240, 165, 24, "#1a3b24", "#0e1114", 3)
         s += T(140, 214, "POWER", 16, "#6b4c10") + T(240, 214, "CALL", 16, "#6b4c10")
         s += C(203, 292, 72, "#6b4c10") + C(203, 292, 64, "#3a2a08")   # the red button's socket
-        s += T(190, 462, "SOS", 40, "#6b4c10")
+        s += PA("M130 416 L250 416 L236 440 L146 440 Z", "#6b4c10") + PA("M168 416 L176 396 L214 396 L222 416 Z", "#6b4c10")
+        s += PA("M124 450 q16 -8 32 0 t32 0 t32 0 t32 0", "none", "#6b4c10", 4)
+        s += T(190, 490, "SOS", 34, "#6b4c10")
     return s
 
 
@@ -87,6 +89,8 @@ def scope_large(stage):
         s += shadow(250, 440, 170, 20, 0.22)
         s += R(130, 150, 300, 200, "url(#sb)", 18, "#5e4712", 5)
         s += E(130, 250, 42, 100, "#1b1410", "#5e4712", 6) + E(130, 250, 26, 70, "#0b0806")
+        for k in range(5):
+            s += E(130, 250, 34 - k * 1.5, 86 - k * 3, "none", "#8a6a22", 1.5, op=0.8)
         s += R(180, 146, 12, 208, "#5e4712", op=0.6) + R(300, 146, 12, 208, "#5e4712", op=0.6)
         s += gloss(140, 160, 280, 20, 8, 0.35)
         s += PA("M40 110 Q70 150 92 200", "none", P["white"], 5) + PG([(80, 196), (100, 212), (98, 186)], P["white"])
@@ -104,6 +108,8 @@ def harpoon_body():
     s = defs(lgrad("hb", [(0, "#6b7684"), (0.5, "#39424d"), (1, "#161b21")], 0, 0, 0, 1),
              lgrad("hwd", [(0, P["woodl"]), (1, P["woodd"])], 0, 0, 1, 1))
     s += shadow(300, 270, 250, 14, 0.2)
+    s += R(60, 104, 200, 18, "#2a3038", 3, "#0e1216", 2)          # the empty rail for a scope
+    s += "".join(R(70 + k * 24, 106, 12, 6, "#4a5460", 1) for k in range(8))
     s += R(40, 120, 500, 34, "url(#hb)", 12, "#0e1216", 3)       # the barrel
     s += R(520, 108, 40, 58, "#2a3038", 8, "#0e1216", 3)          # the muzzle with its rubber band posts
     s += PA("M90 150 L190 150 L168 262 L118 262 Z", "url(#hwd)", P["woodd"], 3)   # the grip
@@ -139,28 +145,28 @@ def harpoon_arrow():
 # ---- the wood box -------------------------------------------------------------------
 
 def woodbox_closed():
-    s = defs(lgrad("wl", [(0, P["woodl"]), (1, P["wood"])], 0, 0, 0, 1),
-             lgrad("wf", [(0, P["wood"]), (1, P["woodd"])], 0, 0, 0, 1))
-    s += shadow(240, 430, 200, 22, 0.25)
-    s += R(40, 200, 400, 220, "url(#wf)", 14, P["woodd"], 4)
-    s += R(30, 110, 420, 110, "url(#wl)", 14, P["woodd"], 4)
-    for y in (250, 300, 350):
-        s += PA(f"M50 {y} Q240 {y + 8} 430 {y}", "none", P["woodd"], 2, op=0.45)
-    s += R(60, 200, 26, 60, P["brassd"], 4) + R(394, 200, 26, 60, P["brassd"], 4)
-    # the jewel hollow on the front, where the jewel comes to rest: (69, -112) from the centre
-    s += PG(poly(5, 309, 352, 40), P["brassd"], "#5e4712", 4) + PG(poly(5, 309, 352, 30), "#2a1a0c")
-    s += PA("M70 130 Q240 120 420 130", "none", "#ffffff", 4, op=0.25)
+    """The wood box seen from above: its lid with the hexagonal hollow, edged in green, at
+    (69, -112) from the centre."""
+    s = defs(lgrad("wl", [(0, P["woodl"]), (1, P["wood"])], 0, 0, 1, 1))
+    s += shadow(250, 440, 200, 24, 0.25)
+    s += R(50, 60, 380, 380, P["woodd"], 20)                                  # the box's sides below the lid
+    s += R(40, 40, 400, 380, "url(#wl)", 18, P["woodd"], 5)                   # the lid
+    for y in (110, 190, 270, 350):
+        s += PA(f"M56 {y} Q240 {y + 10} 424 {y}", "none", P["woodd"], 2, op=0.35)
+    for x, y in ((58, 58), (402, 58), (58, 382), (402, 382)):
+        s += R(x, y, 20, 20, P["brassd"], 4)
+    s += PG(poly(6, 309, 352, 46, 0), "#36c06a", "#1f5a31", 3) + PG(poly(6, 309, 352, 36, 0), "#2a1a0c")
+    s += PA("M60 56 Q240 46 420 56", "none", "#ffffff", 4, op=0.3)
     return s
 
 
 def woodbox_open():
-    s = defs(lgrad("wo", [(0, P["wood"]), (1, P["woodd"])], 0, 0, 0, 1))
-    s += shadow(240, 430, 200, 22, 0.25)
-    s += PG([(40, 60), (440, 60), (450, 170), (30, 170)], P["wood2"], P["woodd"], 4)          # lid thrown back
-    s += R(40, 200, 400, 220, "url(#wo)", 14, P["woodd"], 4)
-    s += PG(poly(5, 309, 352, 40), P["brassd"], "#5e4712", 4) + PG(poly(5, 309, 352, 30), "#2fae5f")
-    s += R(30, 170, 420, 60, "#3b2614", 10, P["woodd"], 4)                                      # the open mouth
-    s += R(60, 186, 360, 36, "#24170b", 6)
+    """The wood box from above with its lid off: the battery lies inside."""
+    s = defs(lgrad("wi", [(0, "#3b2614"), (1, "#24170b")], 0, 0, 0, 1))
+    s += shadow(250, 440, 200, 24, 0.25)
+    s += R(40, 40, 400, 380, P["wood"], 18, P["woodd"], 5) + R(66, 66, 348, 328, "url(#wi)", 10)
+    s += PG([(66, 66), (414, 66), (400, 84), (80, 84)], "#000000", op=0.3)
+    s += PG(poly(6, 309, 352, 46, 0), "#36c06a", "#1f5a31", 3)               # the jewel stays in the lid's hollow
     return s
 
 
@@ -183,10 +189,10 @@ def build():
                         (1, "the scope without its eyepiece"), (2, "the scope with its eyepiece")):
         svg(f"items/scope_{stage}.svg", 500, 500, scope_large(stage), f"the scope's picture {stage}: {what}")
     svg("items/harpoon_body.svg", HARPOON_W, HARPOON_H, harpoon_body(), "the harpoon gun, unloaded, barrel to the right")
-    svg("items/harpoon_scope.svg", 200, 80, harpoon_scope(), "the scope mounted on the barrel, at (-40, 56) of the harpoon")
+    svg("items/harpoon_scope.svg", 200, 80, harpoon_scope(), "the scope mounted on the rail, at (-140, 76) of the harpoon")
     svg("items/harpoon_rope.svg", 540, 80, harpoon_rope(), "the rope from the grip to the arrow, at (10, -40) of the harpoon")
-    svg("items/harpoon_arrow.svg", 340, 40, harpoon_arrow(), "the arrow in the barrel, its head past the muzzle, at (140, 13)")
-    svg("items/woodbox_closed.svg", 480, 480, woodbox_closed(), "the wood box closed; the five-sided jewel hollow sits at (69, -112)")
-    svg("items/woodbox_open.svg", 480, 480, woodbox_open(), "the wood box open, the lid thrown back with the jewel in it")
+    svg("items/harpoon_arrow.svg", 340, 40, harpoon_arrow(), "the arrow in the barrel, its head past the muzzle, at (170, 13)")
+    svg("items/woodbox_closed.svg", 480, 480, woodbox_closed(), "the wood box from above, closed; the hexagonal hollow edged in green sits at (69, -112)")
+    svg("items/woodbox_open.svg", 480, 480, woodbox_open(), "the wood box from above with its lid off, empty inside (the battery is a pick-up object over it)")
     svg("items/woodbox_jewel.svg", 80, 80, fit(items.green_jewel(), 80, 80, 0.9), "the green jewel going into the hollow")
 

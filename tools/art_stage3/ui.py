@@ -133,7 +133,7 @@ def trigger():
     t = defs(lgrad("tr", [(0, P["metall"]), (1, P["steel"])], 0, 0, 1, 0))
     t += PA("M20 6 L56 6 Q66 60 40 110 L24 110 Q40 60 20 6 Z", "url(#tr)", P["metald"], 3)
     t += gloss(26, 10, 10, 60, 4, 0.4)
-    svg("ui/harpoon_trigger.svg", 80, 120, t, "the trigger; tapped, it is pulled back to (29.9, -309.74)")
+    svg("ui/harpoon_trigger.svg", 80, 120, t, "the trigger, resting at (29.9, -270); the shot pulls it back to (29.9, -309.74)")
 
 
 def shot():

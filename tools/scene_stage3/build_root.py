@@ -69,18 +69,6 @@ HINT_EVENTS = ["Beacon", "WoodBox", "Stone", "Scope", "UseScopePart", "Bulb", "G
                "Coin", "Harpoon", "Hashigo", "FuleCan", "Arrow", "UseHarpoon", "OpenBox", "BoxKey", "GPSCard",
                "ActiveBoat"]
 
-HOW_TO_PLAY = [
-    "画面をタップして、島のあちこちを調べよう。",
-    "下の矢印で向きを変え、気になる所をタップすると近づける。戻るときは下向きの矢印。",
-    "拾ったアイテムは下のアイテム欄に入る。一度タップすると選択、もう一度タップすると大きく見られる。",
-    "アイテムを選んだまま使いたい場所をタップすると、そこで使える。",
-    "大きく見ているアイテムも、別のアイテムを選んでからタップすると組み合わせられる。",
-    "アイテム欄の右の矢印で、アイテム欄のページを切り替えられる。",
-    "困ったときは電球のボタンからヒントを見よう。",
-    "進み具合はいつでも自動で保存される。",
-]
-
-
 def sprite(path):
     return "stage3/" + path
 
@@ -156,6 +144,14 @@ def design_hint_rows(design=DESIGN):
     return rows
 
 
+def design_how_to_play(design=DESIGN):
+    with open(design, encoding="utf-8") as f:
+        block = f.read().split("**How to play**", 1)[1].split("\n## ", 1)[0]
+    lines = [line[1:].strip() for line in block.split("\n") if line.startswith(">")]
+    assert lines, "the design's how-to-play text is missing"
+    return lines
+
+
 def page_text(cell):
     cell = cell.replace("<br>", "\n").replace("\\|", "|")
     return re.sub(r"\*\*(.+?)\*\*", r"\1", cell).replace("`", "")
@@ -174,7 +170,7 @@ def build_ui():
 def build_scope_view():
     trigger = obj("Harpoon_TriggerParent", active=False, comment="the harpoon's rear end with its trigger", children=[
         obj("Harpoon_Grip", [0, -380], image=image(sprite("ui/harpoon_grip"))),
-        obj("Harpoon_Trigger", [29.9, -280], comment="pulled back to (29.9, -309.74) by the shot",
+        obj("Harpoon_Trigger", [29.9, -270], comment="pulled back to (29.9, -309.74) by the shot",
             image=image(sprite("ui/harpoon_trigger")),
             button=button(ITEMS, "OnClickLargeItem", "HarpoonTrigger", [150, 170])),
     ])
@@ -229,9 +225,9 @@ def scope_view():
 def harpoon_view():
     return obj("Image_Large_Harpoon", [-43.5, -1600], image=image(sprite("items/harpoon_body")),
                button=button(ITEMS, "OnClickLargeItem", "Harpoon", [600, 300]), children=[
-                   obj("Harpoon_Attach_Scope", [-40, 56], image=image(sprite("items/harpoon_scope"), CLEAR)),
+                   obj("Harpoon_Attach_Scope", [-140, 76], image=image(sprite("items/harpoon_scope"), CLEAR)),
                    obj("Harpoon_Attach_Rope", [10, -40], image=image(sprite("items/harpoon_rope"), CLEAR)),
-                   obj("Harpoon_Attach_Arrow", [140, 13], image=image(sprite("items/harpoon_arrow"), CLEAR)),
+                   obj("Harpoon_Attach_Arrow", [170, 13], image=image(sprite("items/harpoon_arrow"), CLEAR)),
                ])
 
 
@@ -281,9 +277,9 @@ def build_overlay():
 
 # ---- menu.json, menu_hintpages.json ---------------------------------------------------
 
-def build_menu():
+def build_menu(how_to_play):
     return su.fragment("The island's menu: the menu panel and its pages, the hint panel, the hint and answer pages "
-                       "(written by %s)" % MADE_BY, su.menu_objects(HOW_TO_PLAY, "Stage3/menu_hintpages.json"))
+                       "(written by %s)" % MADE_BY, su.menu_objects(how_to_play, "Stage3/menu_hintpages.json"))
 
 
 def build_hint_pages(rows):
@@ -486,13 +482,14 @@ def write(rel, data):
 
 def main(argv):
     # --design FILE reads the hint texts from another sheet (to try a draft).
-    rows = design_hint_rows(argv[argv.index("--design") + 1] if "--design" in argv else DESIGN)
+    design = argv[argv.index("--design") + 1] if "--design" in argv else DESIGN
+    rows = design_hint_rows(design)
     write("Stage3.json", build_root())
     write("Stage3/ui.json", build_ui())
     write("Stage3/scope.json", build_scope_view())
     write("Stage3/itemviews.json", build_item_views())
     write("Stage3/overlay.json", build_overlay())
-    write("Stage3/menu.json", build_menu())
+    write("Stage3/menu.json", build_menu(design_how_to_play(design)))
     write("Stage3/menu_hintpages.json", build_hint_pages(rows))
     write("Stage3/movies.json", build_movies())
     write("Stage3/ending.json", build_ending())
