@@ -21,6 +21,10 @@ The room itself (the children of the canvas) is Stage1/room.json, written by
 tools/scene_stage1/build_room.py. The hint and answer texts and the how-to-play text are
 read from content/design/stage1.md, so the pages follow the design sheet.
 
+The pieces every stage's interface has in the same shape (arrows, item box, message line,
+menu, hint pages, clear screen, the shell's managers) come from content_lib/stage_ui.py
+with Stage 1's sprites and texts.
+
 Positions are design units (720x1280, origin at the centre, y up). Inside an item view
 the layout sheet gives every position in view coordinates; `local()` turns them into
 positions relative to the parent.
@@ -29,21 +33,19 @@ Run from anywhere: python3 tools/scene_stage1/root/build_root.py
 """
 
 import os
-import re
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", ".."))
-from content_lib import scene  # noqa: E402
-from content_lib.scene import obj, button, include, fragment, CANVAS, ITEMS, PUZZLES, MENU  # noqa: E402,F401
+from content_lib import scene, stage_ui  # noqa: E402
+from content_lib.scene import obj, button, include, fragment, CANVAS, ITEMS, PUZZLES, MENU  # noqa: E402
+from content_lib.stage_ui import CLEAR, text  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
 SCENES = os.path.join(ROOT, "content", "scenes")
 DESIGN = os.path.join(ROOT, "content", "design", "stage1.md")
 
-CLEAR = [1, 1, 1, 0]
 PARKED_LARGE = [0, -1600]   # where every large picture waits while not shown
-PARKED_ICON = [0, -2000]    # item-box icons of items not (or no longer) in the box
 
 # The item box. The sample advertisement banner takes the bottom-right corner
 # (110x56 at (305, -612)), so the page button sits above it, at the right end of the
@@ -80,15 +82,6 @@ CLOSE_UPS = {
     4: ["Panel2_Rouka_Toilet_EndCorner"],
 }
 
-# Colours of the interface drawn by the engine.
-INK = "#ece5d8"
-DARK_INK = "#1b2233"
-ACCENT = "#e8a45c"
-PANEL = "#1d2536"
-PANEL_EDGE = "#5b6478"
-PAGE_PAPER = "#f4ecdc"
-PAGE_INK = "#2a2118"
-
 
 # ---- building blocks -------------------------------------------------------------
 
@@ -100,30 +93,8 @@ def image(path=None, color=None, size=None, blocks=False):
     return scene.image(path, size, color=color, blocks=blocks, folder="stage1")
 
 
-def text(s, color=INK, **kw):
-    return scene.text(s, color=color, **kw)
-
-
 def local(view_pos, parent_view_pos):
     return [view_pos[0] - parent_view_pos[0], view_pos[1] - parent_view_pos[1]]
-
-
-def framed_panel(name, pos, size, children, active=None, edge=PANEL_EDGE, fill=PANEL, blocks=True, comment=None):
-    """A plain panel: an edge colour rectangle with the fill just inside it."""
-    kids = [obj(name + "_Fill", image=image(color=fill, size=[size[0] - 8, size[1] - 8]))] + children
-    kw = {"image": image(color=edge, size=list(size), blocks=blocks), "children": kids}
-    if active is not None:
-        kw["active"] = active
-    if comment:
-        kw["comment"] = comment
-    return obj(name, pos, **kw)
-
-
-def menu_button(name, pos, label, op, arg=None, size=(460, 92), primary=False, text_size=34):
-    return obj(name, pos,
-               image={"sprite": "shell/dialog_button_yes" if primary else "shell/dialog_button_no", "size": list(size)},
-               text=text(label, size=text_size, color=DARK_INK if primary else INK, box=(size[0] - 20, size[1] - 10)),
-               button=button(MENU, op, arg))
 
 
 # ---- the design sheet --------------------------------------------------------------
@@ -141,19 +112,7 @@ def for_the_font(s):
 
 def design_hint_table():
     """Rows (index, event, hint, answer) of the hint and answer table."""
-    rows = []
-    with open(DESIGN, encoding="utf-8") as f:
-        lines = f.read().split("\n")
-    start = next(i for i, line in enumerate(lines) if line.startswith("## 7."))
-    for line in lines[start:]:
-        if line.startswith("## 8."):
-            break
-        m = re.match(r"^\| (\d+) \| ([A-Za-z_0-9]+) \| (.+?) \| (.+?) \|$", line)
-        if m:
-            rows.append((int(m.group(1)), m.group(2), for_the_font(m.group(3).strip()),
-                         for_the_font(m.group(4).strip())))
-    assert [r[0] for r in rows] == list(range(27)), "the design's hint table should list events 0 to 26"
-    return rows
+    return stage_ui.read_hint_table(DESIGN, "## 7.", "## 8.", FONT_STAND_INS)
 
 
 def design_how_to_play():
@@ -168,24 +127,10 @@ def design_how_to_play():
 # ---- the interface over the canvas (ui.json) -------------------------------------------
 
 def build_ui():
-    arrows = [
-        obj("ArrowRight", [300, -390], image=image("ui/arrow_right"), button=button(CANVAS, "OnClickArrow", "Right")),
-        obj("ArrowLeft", [-300, -390], image=image("ui/arrow_left"), button=button(CANVAS, "OnClickArrow", "Left")),
-        obj("ArrowBack", [0, -390], active=False, image=image("ui/arrow_back"),
-            button=button(CANVAS, "OnClickArrow", "Back")),
-        obj("FieldImageHint", [190, 580], image=image("ui/button_hint"), button=button(MENU, "OnMenuButton", "Hint")),
-        obj("FieldImageMenu", [300, 580], image=image("ui/button_menu"),
-            button=button(MENU, "OnMenuButton", "MenuBase")),
-    ]
-    icons = [obj("Image_Box_" + i, PARKED_ICON, image=image("items/icon_" + i.lower()),
-                 button=button(ITEMS, "OnClickItemBox_Item", i)) for i in ITEM_IDS]
-    box = [
-        obj("ItemBoxFrame", [0, BOX_Y], image=image("ui/itembox_frame")),
-        obj("ParentItem", comment="every item-box icon; the item manager puts an icon on its slot", children=icons),
-        obj("ItemSelectFrame", [0, -2000], image=image("ui/item_select_frame")),
-    ]
+    icons = [stage_ui.item_icon(i, "stage1/items/icon_" + i.lower()) for i in ITEM_IDS]
     return fragment("Stage 1's arrows, menu and hint buttons and item box (written by "
-                    "tools/scene_stage1/root/build_root.py)", arrows + box)
+                    "tools/scene_stage1/root/build_root.py)",
+                    stage_ui.arrows_and_buttons("stage1/ui") + stage_ui.item_box("stage1/ui", icons, "ParentItem", BOX_Y))
 
 
 # ---- the item view (itemviews.json) ----------------------------------------------
@@ -370,19 +315,7 @@ def book_view():
 
 
 def build_item_views():
-    view_size = [720, VIEW_TOP - VIEW_BOTTOM]
-    view_centre = [0, (VIEW_TOP + VIEW_BOTTOM) / 2]
-    effects = [
-        obj("ItemGetEffectBlur", view_centre, active=False,
-            comment="dims the room and keeps its taps off while an item is shown large or the menu is open; "
-                    "the item box below stays usable",
-            image=image(color=[0.03, 0.04, 0.07, 0.35], size=view_size, blocks=True)),
-        obj("ItemGetEffectBack_Color", view_centre, active=False, image=image("ui/item_effect_back", size=view_size)),
-        obj("ItemGetEffectCircle1", active=False, image=image("ui/itemget_circle1")),
-        obj("ItemGetEffectCircle2", active=False, image=image("ui/itemget_circle2")),
-        obj("ItemGetEffectCircle3", active=False, image=image("ui/itemget_circle3")),
-        obj("ItemEffectSelect", active=False, image=image("ui/item_effect_select")),
-    ]
+    effects = stage_ui.item_view_effects("stage1/ui", VIEW_TOP, VIEW_BOTTOM)
     devices = {"Battery": battery_view, "Cable": cable_view, "OneTimePass": one_time_pass_view,
                "Smartfon": smartphone_view, "Can": can_view, "Book": book_view}
     larges = []
@@ -427,132 +360,28 @@ def build_overlay():
             comment="above the bottom-right corner, where the sample banner sits; its picture points "
                     "left, so turned half round it points on to page 2 from page 1, where the box starts",
             image=image("ui/itembox_turn"), button=button(ITEMS, "OnClickItemBox_TurnButton")),
-        obj("ItemTextFrame", MESSAGE_POS, active=False, image=image("ui/message_frame", size=MESSAGE_SIZE)),
-        obj("ItemTextContent", MESSAGE_POS,
-            text=text("", size=28, color="#ffffff", box=(MESSAGE_SIZE[0] - 20, MESSAGE_SIZE[1] - 6))),
-        obj("ItemBoxCover", [0, (-640 + -456) / 2], active=False,
-            comment="over the item box and its page button",
-            image=image(color=CLEAR, size=[720, 184], blocks=True)),
+        *stage_ui.message_line("stage1/ui", MESSAGE_POS, MESSAGE_SIZE),
+        dict(stage_ui.item_box_cover(), comment="over the item box and its page button"),
         exit_key_hand(),
     ])
 
 
 # ---- the menu (menu.json, menu_hintpages.json) --------------------------------------
 
-PANEL_SIZE = (620, 980)
-
-
-def page(name, title, kids):
-    """A menu page, a child of the menu's base panel, waiting above the screen."""
-    return framed_panel(name, [0, 1200], PANEL_SIZE, [
-        obj(name + "_Title", [0, 420], text=text(title, size=44, color=ACCENT, box=(560, 70))),
-    ] + kids)
-
-
-def sound_switch(label, y, mode):
-    return [
-        obj("MenuSound_Label_" + mode, [-150, y], text=text(label, size=36, box=(240, 70), align="left")),
-        obj("AudioToggle_Base_" + mode, [120, y],
-            comment="green while the sound is on, red while it is off; the knob slides across",
-            image={"sprite": "shell/dialog_button_yes", "size": [200, 76], "color": [0, 1, 0, 1]},
-            button=button(MENU, "OnMenuSoundButton", mode),
-            children=[obj("AudioToggle_Switch_" + mode, [66.9, 0], image=image(color="#f7f3ea", size=[60, 60]))]),
-    ]
-
-
 def build_menu(how_to_lines):
-    base_buttons = [
-        menu_button("Menu_Button_How2", [0, 270], "遊び方", "OnMenuButton", "How2"),
-        menu_button("Menu_Button_Audio", [0, 150], "サウンド設定", "OnMenuButton", "Audio"),
-        menu_button("Menu_Button_Home", [0, 30], "タイトルに戻る", "OnMenuButton", "Home"),
-        menu_button("Menu_Button_Reset", [0, -90], "データをリセット", "OnMenuButton", "Reset"),
-        menu_button("Menu_Button_Review", [0, -210], "レビューを書く", "OnClick_Review_Button"),
-        menu_button("Menu_Button_Close", [0, -380], "閉じる", "OnMenuButton", "Close", size=(300, 92), primary=True),
-    ]
-    reset_page = page("MenuPage_Reset", "データのリセット", [
-        obj("MenuPage_Reset_Message", [0, 180], text=text(
-            "すべての進み具合を消して、タイトルに戻ります。\nよろしいですか？", size=32, box=(540, 220))),
-        menu_button("MenuPage_Reset_Yes", [0, -40], "はい（リセット）", "OnClick_LargeMenu_Button", "Reset_Yes",
-                    primary=True),
-        menu_button("MenuPage_Reset_No", [0, -170], "いいえ", "OnClick_LargeMenu_Button", "Reset_No"),
-    ])
-    audio_page = page("MenuPage_Audio", "サウンド設定", sound_switch("BGM", 220, "BGM")
-                      + sound_switch("効果音", 80, "Effect") + [
-        obj("MenuPage_Audio_Note", [0, -60], text=text("緑：オン　　赤：オフ", size=28, box=(540, 60))),
-        menu_button("MenuPage_Audio_Back", [0, -380], "戻る", "OnMenuButton", "Back", size=(300, 92)),
-    ])
-    home_page = page("MenuPage_Home", "タイトルに戻る", [
-        obj("MenuPage_Home_Message", [0, 180], text=text(
-            "タイトル画面に戻りますか？\n進み具合は保存されています。", size=32, box=(540, 220))),
-        menu_button("MenuPage_Home_Yes", [0, -40], "はい", "OnClick_LargeMenu_Button", "Home_Yes", primary=True),
-        menu_button("MenuPage_Home_No", [0, -170], "いいえ", "OnClick_LargeMenu_Button", "Home_No"),
-    ])
-    how_page = page("MenuPage_How2", "遊び方", [
-        obj("MenuPage_How2_Text", [0, -5], text=text("\n".join("・" + line for line in how_to_lines), size=28,
-                                                     box=(560, 720),
-                                                     align="left", valign="top")),
-        menu_button("MenuPage_How2_Back", [0, -410], "戻る", "OnMenuButton", "Back", size=(300, 92)),
-    ])
-    base = framed_panel("MenuOBJ_Base", [-700, 115], PANEL_SIZE, [
-        obj("MenuOBJ_Base_Title", [0, 420], text=text("メニュー", size=44, color=ACCENT, box=(560, 70))),
-    ] + base_buttons + [reset_page, audio_page, home_page, how_page],
-        comment="rests off screen to the left; its pages wait above it and slide in beside it")
-
-    hint_panel = framed_panel("HintOBJ_Panel", [700, 115], PANEL_SIZE, [
-        obj("HintOBJ_Title", [0, 420], text=text("ヒント", size=44, color=ACCENT, box=(560, 70))),
-        obj("HintOBJ_Explanation", [0, 250], text=text(
-            "つぎに進むためのヒントを見られます。\n"
-            "広告を見るとヒントや答えが解放され、\n"
-            "一度解放すれば、いつでも見直せます。",
-            size=28, box=(560, 230))),
-        obj("HintOBJ_HintButton", [0, 50], image={"sprite": "shell/dialog_button_yes", "size": [460, 100]},
-            text=text("ヒントを見る", size=36, color=DARK_INK, box=(440, 90)),
-            button=button(MENU, "OnClick_LargeMenu_Button", "Hint")),
-        obj("HintOBJ_AnswerButton", [0, -100], comment="tinted grey until the hint of the current step is open",
-            image={"sprite": "shell/dialog_button_yes", "size": [460, 100], "color": [0.5, 0.5, 0.5, 1]},
-            text=text("答えを見る", size=36, color=DARK_INK, box=(440, 90)),
-            button=button(MENU, "OnClick_LargeMenu_Button", "Answer")),
-        obj("HintOBJ_AnswerNote", [0, -190], text=text("答えは、ヒントを見たあとで見られます", size=26, box=(540, 50))),
-        menu_button("HintOBJ_Close", [0, -380], "閉じる", "OnMenuButton", "Close", size=(300, 92), primary=True),
-    ], comment="rests off screen to the right")
-
-    frame = framed_panel("HintAnsFrame", [0, 115], (640, 1000), [
-        menu_button("HintAnsFrame_Close", [0, -420], "閉じる", "OnClick_LargeMenu_Button", "CloseButton_HintAns",
-                    size=(300, 92), primary=True),
-    ], active=False, edge=ACCENT)
-    pages = obj("HintAnsParent", [0, 115], comment="one hint page and one answer page per step",
-                children=[include("Stage1/menu_hintpages.json")])
-
     return fragment("Stage 1's menu: the menu panel and its pages, the hint panel, the hint and answer pages "
-                    "(written by tools/scene_stage1/root/build_root.py)", [base, hint_panel, frame, pages])
+                    "(written by tools/scene_stage1/root/build_root.py)",
+                    stage_ui.menu_objects(how_to_lines, "Stage1/menu_hintpages.json"))
 
 
 def menu_manager():
     # Controllers stay in the root file (see the top of this file).
-    return obj(MENU, controllers=[{"class": "MenuManager_Stage1", "refs": {
-        "MenuOBJ": ["MenuOBJ_Base", "MenuPage_Reset", "MenuPage_Audio", "MenuPage_Home", "MenuPage_How2"],
-        "HintOBJ": ["HintOBJ_Panel", "HintOBJ_HintButton", "HintOBJ_AnswerButton"],
-        "HintOBJ_text": ["HintOBJ_AnswerNote", "HintOBJ_Title", "HintOBJ_Explanation"],
-        "AudioToggle_Switch": ["AudioToggle_Switch_BGM", "AudioToggle_Switch_Effect"],
-        "AudioToggle_Base": ["AudioToggle_Base_BGM", "AudioToggle_Base_Effect"],
-        "HintAnsParent": "HintAnsParent",
-        "HintAnsFrame": "HintAnsFrame",
-    }}], children=[include("Stage1/menu.json")])
+    return obj(MENU, controllers=[{"class": "MenuManager_Stage1", "refs": stage_ui.menu_refs()}],
+               children=[include("Stage1/menu.json")])
 
 
 def build_hint_pages(rows):
-    pages = []
-    for index, event, hint, answer in rows:
-        for kind, title, body in (("Hint", "ヒント", hint), ("Answer", "答え", answer)):
-            name = "Page_%s_%s" % (kind, event)
-            pages.append(obj(name, active=False, children=[
-                obj(name + "_Paper", [0, 50], image=image(color=PAGE_PAPER, size=[580, 740])),
-                obj(name + "_Title", [0, 380], text=text(title, size=40, color="#8a4b12", box=(540, 64))),
-                obj(name + "_Step", [0, 330], text=text("ステップ %d／%d" % (index + 1, len(rows)), size=24,
-                                                        color="#7a6a58", box=(540, 40))),
-                obj(name + "_Text", [0, 20], text=text(body, size=30, color=PAGE_INK, box=(540, 560),
-                                                       align="left", valign="top")),
-            ]))
+    pages = stage_ui.hint_pages(rows)
     return fragment("The hint and answer pages, texts from content/design/stage1.md (written by "
                     "tools/scene_stage1/root/build_root.py)", pages)
 
@@ -560,23 +389,7 @@ def build_hint_pages(rows):
 # ---- stage title, ending, clear screen, eyelids (ui_ending.json) -------------------------
 
 def build_ending():
-    white0 = [1, 1, 1, 0]
-    clear_screen = obj("GameClear_Parent", active=False, children=[
-        obj("GameClear", image=image("clear/gameclear_bg", CLEAR, blocks=True)),
-        obj("GameClear_GameImage", image=image("clear/gameclear_gameimage", CLEAR)),
-        obj("GameClear_Congrat", [0, 330], image=image("clear/gameclear_congrat", CLEAR)),
-        obj("GameClear_msg", [0, 90], image=image("clear/gameclear_msg", CLEAR)),
-        obj("GameClear_Arrow", [0, -180], image=image("clear/gameclear_arrow", CLEAR),
-            button=button(CANVAS, "OnClickClear_Button", "Clear_NextStage"), children=[
-                obj("Arrow1", [-20, 15], text=text("次のステージへ", size=40, color=white0, box=(320, 56))),
-                obj("Arrow2", [-20, -25], text=text("STAGE 2", size=24, color=white0, box=(320, 34))),
-                obj("Arrow3", [150, 0], text=text("▶", size=44, color=white0, box=(60, 60))),
-            ]),
-        obj("GameClear_Home", [0, -330], image=image("clear/gameclear_home", CLEAR),
-            button=button(CANVAS, "OnClickClear_Button", "Clear_TitleBack"), children=[
-                obj("Home1", text=text("タイトルへ", size=34, color=white0, box=(280, 60))),
-            ]),
-    ])
+    clear_screen = stage_ui.clear_screen("stage1/clear", CANVAS, "次のステージへ", "STAGE 2")
     return fragment("Stage 1's title logo, the water-tank ending, the clear screen and the eyelids (written by "
                     "tools/scene_stage1/root/build_root.py)", [
         obj("TitleLoog_Stage1", [0, 150], image=image("ui/stage_title", CLEAR)),
@@ -742,28 +555,7 @@ EFFECT_CLIPS = {"Effect_ItemGetSound": "se/Effect_ItemGet"}
 
 
 def audio_manager():
-    sources = [obj("sound_BGMStage1", audio={"clip": "bgm/stage1", "volume": 0.3, "loop": True})] + [
-        obj(name, audio={"clip": EFFECT_CLIPS.get(name, "se/" + name)}) for name in EFFECTS]
-    refs = {o["name"]: o["name"] for o in sources}
-    return obj("AudioManager", controllers=[{"class": "AudioManager_Stage1", "refs": refs}], children=sources)
-
-
-def ads_manager():
-    notice = obj("Before_AD_Massage", active=False, comment="shown for a moment before an interstitial",
-                 image=image(color=[0.04, 0.05, 0.08, 0.92], size=[620, 150]),
-                 text=text("広告のあと、ゲームを再開します", size=34, color="#ffffff", box=(580, 120)))
-    return obj("GoogleAdsense", controllers=[{"class": "GoogleAds_Manager",
-                                              "refs": {"Before_AD_Massage": "Before_AD_Massage"}}],
-               children=[notice])
-
-
-def tap_effect():
-    sparks = [(0, 64), (55, 32), (55, -32), (0, -64), (-55, -32), (-55, 32)]
-    return obj("TapEffect", controllers=[{"class": "TapEffect", "refs": {"tapEffect": "TapParticle"}}], children=[
-        obj("TapParticle", active=False, image={"sprite": "shell/tap_ring"}, children=[
-            obj("Spark%d" % i, list(p), image={"sprite": "shell/tap_spark"}) for i, p in enumerate(sparks)
-        ]),
-    ])
+    return stage_ui.audio_manager("AudioManager_Stage1", "sound_BGMStage1", "bgm/stage1", EFFECTS, EFFECT_CLIPS)
 
 
 def build_root():
@@ -785,11 +577,9 @@ def build_root():
         item_manager(),
         solve_manager(),
         audio_manager(),
-        ads_manager(),
-        obj("SceneManager", controllers=[{"class": "SceneMan", "refs": {"FadeImage": "FadeImage"}}], children=[
-            obj("FadeImage", active=False, image={"color": [0, 0, 0, 1], "blocks_taps": True}),
-        ]),
-        tap_effect(),
+        stage_ui.ads_manager(),
+        stage_ui.scene_manager(),
+        stage_ui.tap_effect(),
     ]
     return {"scene": "Stage1", "objects": objects}
 
