@@ -32,9 +32,9 @@ def beacon_shell(back=False):
         s += T(190, 470, "電池を入れてください", 20, "#6b4c10", weight="normal")
         s += R(95, 210, 190, 230, "#8a6a1a", 18)          # the lid's recess
     else:
-        s += R(80, 130, 220, 70, "#23272e", 16, "#0e1114", 3)  # the lamp window
-        s += C(140, 165, 24, "#4a1c1a", "#0e1114", 3) + C(240, 165, 24, "#1a3b24", "#0e1114", 3)
-        s += T(140, 214, "POWER", 16, "#6b4c10") + T(240, 214, "CALL", 16, "#6b4c10")
+        s += R(80, 100, 220, 62, "#23272e", 16, "#0e1114", 3)  # the lamp window
+        s += C(140, 130, 24, "#4a1c1a", "#0e1114", 3) + C(240, 130, 24, "#1a3b24", "#0e1114", 3)
+        s += T(140, 178, "POWER", 16, "#6b4c10") + T(240, 178, "CALL", 16, "#6b4c10")
         s += C(203, 292, 72, "#6b4c10") + C(203, 292, 64, "#3a2a08")   # the red button's socket
         s += PA("M130 416 L250 416 L236 440 L146 440 Z", "#6b4c10") + PA("M168 416 L176 396 L214 396 L222 416 Z", "#6b4c10")
         s += PA("M124 450 q16 -8 32 0 t32 0 t32 0 t32 0", "none", "#6b4c10", 4)
@@ -178,8 +178,8 @@ def build():
         "button's socket; place at (0, 0) of the beacon view")
     svg("items/beacon_back.svg", BEACON_W, BEACON_H, beacon_shell(True),
         "the beacon's back (Image_Large_Beacon_Ura): the recess of the battery lid")
-    svg("items/beacon_lamp_red.svg", 80, 80, beacon_lamp(P["red"], "#ff8a7a"), "the POWER lamp lit, at (-50, 115)")
-    svg("items/beacon_lamp_green.svg", 80, 80, beacon_lamp(P["green"], "#a6ffbe"), "the CALL lamp lit, at (50, 115)")
+    svg("items/beacon_lamp_red.svg", 80, 80, beacon_lamp(P["red"], "#ff8a7a"), "the POWER lamp lit, at (-50, 150)")
+    svg("items/beacon_lamp_green.svg", 80, 80, beacon_lamp(P["green"], "#a6ffbe"), "the CALL lamp lit, at (50, 150)")
     svg("items/beacon_red_button.svg", 140, 140, beacon_red_button(), "the red button at (13, 20.8); pressed it drops to (13, -9.5)")
     svg("items/beacon_lid_closed.svg", 200, 240, beacon_lid(False), "the battery lid closed, at (0, -45)")
     svg("items/beacon_lid_open.svg", 200, 240, beacon_lid(True), "the battery compartment open and empty, at (0, -45)")

@@ -5,7 +5,8 @@ the rock out at sea with the harpoon's sight, trigger and shot.
 """
 import math
 
-from ui_lib import (P, R, C, E, L, PA, PG, T, G, defs, lgrad, rgrad, blur, svg, gloss)
+from ui_lib import (P, R, C, E, L, PA, PG, T, G, defs, lgrad, rgrad, blur, svg, gloss, shape)
+from content_lib.svg import arrow
 
 SLOT_X = [-295, -176, -58, 58, 176]
 
@@ -83,53 +84,74 @@ def stage_title():
 
 # ---- the view at the rock out at sea --------------------------------------------------
 
+# The box on the rock carries the wall box's clue: each of its four symbols with the
+# direction its knob must point (a tap turns a knob one eighth anticlockwise from up).
+ROCK_BOX_MARKS = [("triangle", P["red"], 225), ("circle", P["blue"], 135), ("square", P["yellow"], 270),
+                  ("star", P["green"], 45)]
+
+
+def rock_box(cx, cy):
+    """The wooden box on the rock, its front painted with the four symbols and their arrows."""
+    w, h = 320, 190
+    x, y = cx - w / 2, cy - h / 2
+    s = R(x, y, w, h, "url(#bx)", 8, P["woodd"], 5) + R(x - 8, y - 22, w + 16, 30, P["woodl"], 6, P["woodd"], 4)
+    s += "".join(L(x + 8, y + k * 46, x + w - 8, y + k * 46, P["woodd"], 2) for k in (1, 2, 3))
+    for i, (kind, colour, deg) in enumerate(ROCK_BOX_MARKS):
+        mx = x + 40 + i * 80
+        s += R(mx - 34, y + 12, 68, 166, P["cream"], 8, op=0.9)
+        s += shape(kind, mx, y + 52, 24, colour, P["ink"], 2)
+        s += arrow(mx, y + 132, 18, deg, P["ink"], 6)
+    return s
+
+
 def rock_view():
-    """Through the scope: the sea, a rock on it and a wooden box on the rock, in a round
-    field of view."""
+    """Through the scope: the sea, a rock on it and the box on the rock, in a round field of view."""
     w, h = 720, 1280
     s = defs(lgrad("sky", [(0, "#7cc7ea"), (1, "#d8f1fa")]), lgrad("sea", [(0, "#2b8fb8"), (1, "#0f4f73")]),
              lgrad("rk", [(0, P["rockl"]), (1, P["rockd"])], 0, 0, 1, 1), lgrad("bx", [(0, P["woodl"]), (1, P["wood2"])]),
              '<clipPath id="fov"><circle cx="360" cy="490" r="330"/></clipPath>')
-    scene = R(0, 0, w, 560, "url(#sky)") + R(0, 560, w, 720, "url(#sea)")
-    scene += E(140, 200, 90, 22, "#ffffff", op=0.7) + E(540, 150, 120, 26, "#ffffff", op=0.6)
-    for k in range(14):
-        y = 600 + k * 26
-        scene += PA(f"M{(k * 53) % 120} {y} q30 -8 60 0 t60 0 t60 0", "none", "#bfe9f8", 2, op=0.35)
-    scene += PA("M200 640 C220 560 280 520 340 520 C420 516 480 560 520 640 Z", "url(#rk)", P["rockd"], 4)
-    scene += PA("M260 560 C300 540 360 536 400 548", "none", "#d8d3ca", 4, op=0.5)
-    scene += PA("M196 640 Q360 660 524 640 Q360 676 196 640 Z", "#ffffff", op=0.6)
-    # the box on the rock
-    scene += R(300, 452, 100, 74, "url(#bx)", 6, P["woodd"], 4) + R(296, 444, 108, 18, P["woodl"], 5, P["woodd"], 3)
-    scene += R(342, 476, 16, 18, P["brassd"], 3)
+    scene = R(0, 0, w, 600, "url(#sky)") + R(0, 600, w, 680, "url(#sea)")
+    scene += E(140, 230, 90, 22, "#ffffff", op=0.7) + E(560, 200, 110, 24, "#ffffff", op=0.6)
+    for k in range(12):
+        y = 640 + k * 24
+        scene += PA(f"M{(k * 53) % 120} {y} q30 -8 60 0 t60 0 t60 0 t60 0 t60 0", "none", "#bfe9f8", 2, op=0.35)
+    scene += PA("M120 700 C150 600 240 570 360 570 C480 570 570 600 600 700 Z", "url(#rk)", P["rockd"], 4)
+    scene += PA("M200 610 C260 590 360 584 440 596", "none", "#d8d3ca", 4, op=0.5)
+    scene += PA("M116 700 Q360 720 604 700 Q360 740 116 700 Z", "#ffffff", op=0.6)
+    scene += rock_box(360, 490)
     s += R(0, 0, w, h, "#05070a")
     s += G(scene, extra='clip-path="url(#fov)"')
     s += C(360, 490, 330, "none", "#000000", 26, op=0.55) + C(360, 490, 342, "none", "#1b1f24", 10)
-    svg("ui/rock_view.svg", w, h, s, "the rock at sea seen through the scope (Rock_Onthe_Sea): the box sits on the rock "
-        "at the field's centre, (0, 150) on the screen")
+    svg("ui/rock_view.svg", w, h, s, "the rock at sea seen through the scope (Rock_Onthe_Sea): the box at the field's "
+        "centre, (0, 150) on the screen, shows ▲ ↙, ● ↘, ■ ←, ★ ↗")
 
 
 def scope_sight():
     s = ""
-    for r in (110, 220):
+    for r in (220, 300):
         s += C(330, 330, r, "none", "#e03a2e", 3, op=0.85)
-    s += L(330, 10, 330, 290, "#e03a2e", 3) + L(330, 370, 330, 650, "#e03a2e", 3)
-    s += L(10, 330, 290, 330, "#e03a2e", 3) + L(370, 330, 650, 330, "#e03a2e", 3)
-    for k in range(-4, 5):
-        if k:
-            s += L(330 + k * 55, 322, 330 + k * 55, 338, "#e03a2e", 2) + L(322, 330 + k * 55, 338, 330 + k * 55, "#e03a2e", 2)
-    s += C(330, 330, 6, "#e03a2e")
-    svg("ui/scope_sight.svg", 660, 660, s, "the harpoon scope's cross-hairs (ScopeSite), centred on the box: (0, 150)")
+    s += L(330, 10, 330, 200, "#e03a2e", 3) + L(330, 460, 330, 650, "#e03a2e", 3)
+    s += L(10, 330, 150, 330, "#e03a2e", 3) + L(510, 330, 650, 330, "#e03a2e", 3)
+    for k in (-5, -4, 4, 5):
+        s += L(330 + k * 55, 322, 330 + k * 55, 338, "#e03a2e", 2)
+    for k in (-5, -4, -3, 3, 4, 5):
+        s += L(322, 330 + k * 55, 338, 330 + k * 55, "#e03a2e", 2)
+    s += PA("M310 220 L330 250 L350 220", "none", "#e03a2e", 4)
+    svg("ui/scope_sight.svg", 660, 660, s, "the harpoon scope's sight (ScopeSite), centred on the box: (0, 150); "
+        "it leaves the box itself clear")
 
 
 def trigger():
-    s = defs(lgrad("tg", [(0, "#5a6472"), (1, "#1e242c")]), lgrad("tw", [(0, P["woodl"]), (1, P["woodd"])], 0, 0, 1, 1))
-    # the gun's rear end rising from the bottom of the screen, the trigger in its guard
-    s += PA("M120 300 L170 40 L330 40 L380 300 Z", "url(#tg)", "#0e1216", 4)
-    s += PA("M150 300 L200 160 L300 160 L350 300 Z", "url(#tw)", P["woodd"], 3)
-    s += C(250, 90, 30, "#0e1216") + C(250, 90, 18, "#4b8fb8", op=0.8)
-    s += PA("M300 170 Q400 190 380 290", "none", "#0e1216", 10)
-    s += T(250, 24, "引き金を引く", 26, P["white"])
-    svg("ui/harpoon_grip.svg", 500, 300, s, "the harpoon's rear end and trigger guard (Harpoon_TriggerParent, at (0, -420))")
+    """The harpoon held up to the eye: its barrel pointing at the rock, the grip below it and
+    the trigger guard on its right, round the place where Harpoon_Trigger rests."""
+    s = defs(lgrad("tg", [(0, "#7a8694"), (0.5, "#3a434e"), (1, "#161b21")], 0, 0, 1, 0),
+             lgrad("tw", [(0, P["woodl"]), (1, P["woodd"])], 0, 0, 1, 1))
+    s += PA("M222 0 L278 0 L300 400 L200 400 Z", "url(#tg)", "#0e1216", 4)               # the barrel
+    s += R(214, 40, 72, 20, "#2a3038", 6, "#0e1216", 2) + gloss(232, 0, 8, 400, 4, 0.25)
+    s += PA("M160 230 L236 200 L262 400 L170 400 Z", "url(#tw)", P["woodd"], 4)          # the grip
+    s += PA("M238 64 Q352 64 344 206 L236 206", "none", "#0e1216", 12)                  # the trigger guard
+    svg("ui/harpoon_grip.svg", 500, 400, s, "the harpoon held up to the eye (Harpoon_Grip, at (0, -340)); the "
+        "trigger rests in its guard at (29.9, -270)")
     t = defs(lgrad("tr", [(0, P["metall"]), (1, P["steel"])], 0, 0, 1, 0))
     t += PA("M20 6 L56 6 Q66 60 40 110 L24 110 Q40 60 20 6 Z", "url(#tr)", P["metald"], 3)
     t += gloss(26, 10, 10, 60, 4, 0.4)

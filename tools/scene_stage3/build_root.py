@@ -169,7 +169,8 @@ def build_ui():
 
 def build_scope_view():
     trigger = obj("Harpoon_TriggerParent", active=False, comment="the harpoon's rear end with its trigger", children=[
-        obj("Harpoon_Grip", [0, -380], image=image(sprite("ui/harpoon_grip"))),
+        obj("Harpoon_Grip", [0, -340], image=image(sprite("ui/harpoon_grip"))),
+        obj("Harpoon_TriggerLabel", [-170, -250], text=text("引き金を引く", size=30, color="#ffffff", box=(240, 50))),
         obj("Harpoon_Trigger", [29.9, -270], comment="pulled back to (29.9, -309.74) by the shot",
             image=image(sprite("ui/harpoon_trigger")),
             button=button(ITEMS, "OnClickLargeItem", "HarpoonTrigger", [150, 170])),
@@ -196,8 +197,8 @@ def control(name, arg, pos, area):
 
 def beacon_view():
     front = obj("Image_Large_Beacon_Omote", image=image(sprite("items/beacon_front")), children=[
-        obj("Image_Large_Beacon_RedLamp", [-50, 115], image=image(sprite("items/beacon_lamp_red"), CLEAR)),
-        obj("Image_Large_Beacon_GreenLamp", [50, 115], image=image(sprite("items/beacon_lamp_green"), CLEAR)),
+        obj("Image_Large_Beacon_RedLamp", [-50, 150], image=image(sprite("items/beacon_lamp_red"), CLEAR)),
+        obj("Image_Large_Beacon_GreenLamp", [50, 150], image=image(sprite("items/beacon_lamp_green"), CLEAR)),
         obj("Image_Large_Beacon_RedButton", [13, 20.8], comment="pressed, it drops to (13, -9.5) and comes back",
             image=image(sprite("items/beacon_red_button")),
             button=button(ITEMS, "OnClickLargeItem", "Beacon_RedButton", [140, 140])),
