@@ -17,6 +17,7 @@
 #include "framework/item_config.h"
 #include "framework/item_manager.h"
 #include "platform/easing.h"
+#include "platform/math_types.h"
 #include "platform/task.h"
 
 namespace deguchi {
@@ -120,9 +121,15 @@ protected:
     void after_restore() override;
 
 private:
+    // Where the stone of wall 0 lies once slid aside.
+    static constexpr Vec3 kStoneSlid{64.5f, -180, 0};
+    // The spot the coin would go into now.
+    enum class CoinSpot { None, Ladder, Door };
+    CoinSpot coin_spot() const;
+
     // Item uses.
     void use_in_full(const std::string& id);
-    void use_up_wood_box(bool with_sequence_rules);
+    void use_up_wood_box(bool selected);
     Task use_coin_on_ladder();
     Task use_coin_on_door();
     Task use_bulb();
@@ -134,9 +141,9 @@ private:
     Task use_fuel_can();
     Task use_gps_card();
     Task use_key(ObjectRef key);
-    Task use_box_key();
     void use_hashigo();
     Task use_arrow();
+    // At once (0 s, on restore) or lit up over `seconds`.
     void light_start_button(float seconds);
     void show_fuel_lamps(float seconds);
     void show_map_lamps(float seconds);
@@ -147,6 +154,7 @@ private:
     void click_beacon_battery();
     void click_beacon_red_button();
     void click_scope();
+    void open_rock_view();
     void aim_at_rock();
     void close_rock_view();
     void click_fuel_cap();
@@ -163,8 +171,9 @@ private:
 
     // Small steps every sequence is made of.
     void screen_lock(const std::string& control, int pattern);
-    void fade_screen(const std::string& mode);
+    void fade_screen(const std::string& mode);  // "in" or "out", in black
     void set_line_text(const std::string& text);
+    // The item-get effect inside an open view, with `line` on the name line unless empty.
     void show_item_get_effect(const std::string& line);
     void call_sound(const std::string& operation);
     void set_alpha(const ObjectRef& target, float alpha);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "framework/panel_changer.h"
+#include "platform/math_types.h"
 #include "platform/task.h"
 
 namespace deguchi {
@@ -52,9 +53,24 @@ protected:
     void run_special_action(const std::string& name) override;
 
 private:
-    void stop_ambient(const std::string& sequence, std::vector<ObjectRef>& images);
+    // Each ambient scene runs while its view is shown; `sequence` is 0 while it is not running.
+    struct Ambient {
+        const char* name;
+        std::uint64_t sequence = 0;
+    };
+    void start_ambient(Ambient& ambient, Task animation);
+    // Ends the animation and puts all its images out of sight at once.
+    void stop_ambient(Ambient& ambient, const std::vector<ObjectRef>& images);
+    bool ambient_running(const Ambient& ambient) const;
     void fade_all(const std::vector<ObjectRef>& images, float alpha, float seconds);
+    // A flare: the image fades in over 0.5 s and out again over 0.5 s.
+    void flare(const std::vector<ObjectRef>& images, int index);
     Object* image_at(const std::vector<ObjectRef>& images, int index, const char* what) const;
+    Task bird_flies(int index, Vec3 from, Vec3 to);
+    void fill_close_up_levels();
+
+    Ambient fish_{"Fish_Animation"};
+    Ambient birds_{"Bird_Animation"};
 };
 
 }  // namespace deguchi

@@ -9,6 +9,7 @@
 // because its opened state hides its controls.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -140,12 +141,21 @@ public:
 
 private:
     void bind_sequences_and_restores();
-    void open_stone_box(float seconds);
-    Task pipe_lever(float y);
-    Task judged_failure(Puzzle& puzzle, float after_sound);
-    void flash(const ObjectRef& image, float out, float back);
+    // The success sound, a second, the opening sound, 0.2 s, then `open`.
+    Task opens_with(std::string sound, std::function<void()> open);
+    Task door_right_opens();
+    Task door_right_refuses();
+    Task door_pipe_opens();
+    Task last_box_opens();
+    void move_stone_aside(float seconds);
+    void nudge_stone(int button);
+    // Slides `part` out to `out_x` (quartic ease-out) and back to `rest_x` (cubic), 0.2 s each.
+    void slide_and_back(Object* part, Vec3 out, Vec3 rest);
+    // Scale 0 at once, held for `hold`, then back to 1 over `back`.
+    void pop(Object* image, float hold, float back);
     void set_alpha(const ObjectRef& target, float alpha);
-    void set_sprite(const ObjectRef& target, const std::vector<std::string>& sprites, int index, const char* what);
+    void set_handle_sprite(int index);
+    Task handle_back_to_rest();
 };
 
 }  // namespace deguchi
