@@ -128,19 +128,24 @@ def island_list(base, count, first=0):
 
 def design_hint_rows(design=DESIGN):
     """Rows (index, event, hint, answer) of the design sheet's hint and answer table: the
-    table whose rows name the hint events in order."""
+    table headed ヒント and 答え, whose rows name the hint events in order."""
     with open(design, encoding="utf-8") as f:
         lines = f.read().split("\n")
     rows = []
+    in_table = False
     for line in lines:
         cells = [c.strip() for c in line.strip().strip("|").split("|")]
-        if len(cells) < 4 or not cells[0].isdigit():
+        if not line.startswith("|"):
+            in_table = False
             continue
-        event = cells[1].strip("`")
-        if event in HINT_EVENTS and int(cells[0]) == len(rows) and HINT_EVENTS[len(rows)] == event:
-            rows.append((int(cells[0]), event, page_text(cells[-2]), page_text(cells[-1])))
-    assert [r[1] for r in rows] == HINT_EVENTS, "the design's hint table should list the %d hint events in order" % len(
-        HINT_EVENTS)
+        if "ヒント" in cells and "答え" in cells:
+            in_table = True
+            hint_col, answer_col = cells.index("ヒント"), cells.index("答え")
+            continue
+        if in_table and cells[0].isdigit() and len(cells) > answer_col:
+            rows.append((int(cells[0]), cells[1].strip("`"), page_text(cells[hint_col]), page_text(cells[answer_col])))
+    assert [r[1] for r in rows] == HINT_EVENTS and [r[0] for r in rows] == list(range(len(HINT_EVENTS))), \
+        "the design's hint table should list the %d hint events in order" % len(HINT_EVENTS)
     return rows
 
 
