@@ -161,12 +161,21 @@ def woodbox_closed():
 
 
 def woodbox_open():
-    """The wood box from above with its lid off: the battery lies inside."""
-    s = defs(lgrad("wi", [(0, "#3b2614"), (1, "#24170b")], 0, 0, 0, 1))
+    """The wood box from above with the upper leaf of its lid folded back: the compartment
+    under it holds the battery; the lower leaf with the jewel in its hollow stays put."""
+    s = defs(lgrad("wi", [(0, "#24170b"), (1, "#3b2614")], 0, 0, 0, 1),
+             lgrad("wl2", [(0, P["woodl"]), (1, P["wood"])], 0, 0, 1, 1))
     s += shadow(250, 440, 200, 24, 0.25)
-    s += R(40, 40, 400, 380, P["wood"], 18, P["woodd"], 5) + R(66, 66, 348, 328, "url(#wi)", 10)
-    s += PG([(66, 66), (414, 66), (400, 84), (80, 84)], "#000000", op=0.3)
-    s += PG(poly(6, 309, 352, 46, 0), "#36c06a", "#1f5a31", 3)               # the jewel stays in the lid's hollow
+    s += R(50, 60, 380, 380, P["woodd"], 20)
+    s += R(40, 40, 400, 380, P["wood"], 18, P["woodd"], 5)                    # the box's rim
+    s += R(64, 64, 352, 200, "url(#wi)", 8)                                     # the open compartment
+    s += PG([(64, 64), (416, 64), (404, 80), (76, 80)], "#000000", op=0.35)
+    s += R(40, 14, 400, 34, P["woodl"], 8, P["woodd"], 4)                       # the upper leaf folded back
+    s += R(40, 264, 400, 156, "url(#wl2)", 12, P["woodd"], 5)                   # the lower leaf
+    s += PA("M56 330 Q240 340 424 330", "none", P["woodd"], 2, op=0.35)
+    for x in (140, 340):
+        s += R(x, 258, 40, 14, P["brassd"], 3)                                  # hinges
+    s += PG(poly(6, 309, 352, 46, 0), "#36c06a", "#1f5a31", 3) + PG(poly(6, 309, 352, 36, 0), "#2a1a0c")
     return s
 
 
@@ -193,6 +202,6 @@ def build():
     svg("items/harpoon_rope.svg", 540, 80, harpoon_rope(), "the rope from the grip to the arrow, at (10, -40) of the harpoon")
     svg("items/harpoon_arrow.svg", 340, 40, harpoon_arrow(), "the arrow in the barrel, its head past the muzzle, at (170, 13)")
     svg("items/woodbox_closed.svg", 480, 480, woodbox_closed(), "the wood box from above, closed; the hexagonal hollow edged in green sits at (69, -112)")
-    svg("items/woodbox_open.svg", 480, 480, woodbox_open(), "the wood box from above with its lid off, empty inside (the battery is a pick-up object over it)")
+    svg("items/woodbox_open.svg", 480, 480, woodbox_open(), "the wood box from above with the upper leaf of its lid folded back; the battery lies in the compartment at (0, 90)")
     svg("items/woodbox_jewel.svg", 80, 80, fit(items.green_jewel(), 80, 80, 0.9), "the green jewel going into the hollow")
 

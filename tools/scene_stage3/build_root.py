@@ -244,7 +244,7 @@ def wood_box_view():
                 button=button(ITEMS, "OnClickUse_Item", "GreenJewel", [120, 120])),
         ]),
         obj("Box_Futa_Open", active=False, image=image(sprite("items/woodbox_open")), children=[
-            obj("Field_Item_Battery", [-10, 40], scale=[0.5, 0.5], image=image(sprite("items/large_battery")),
+            obj("Field_Item_Battery", [0, 90], scale=[0.5, 0.5], image=image(sprite("items/large_battery")),
                 button=button(ITEMS, "OnClickItem_Main", "Battery")),
         ]),
         obj("Box_To_Item_GreenJewel", [69, -60], comment="drops into the hollow at (69, -112)",
