@@ -55,6 +55,7 @@ BOX_Y = -612
 MESSAGE_POS = [-36, -500]
 MESSAGE_SIZE = [608, 72]
 PAGE_BUTTON_POS = [311, -500]
+BOX_COVER_TOP = -456          # the cover over the item box reaches over the page button too
 # The item view's backdrop ends at the item box's top edge, so the box stays usable.
 VIEW_TOP, VIEW_BOTTOM = 640, -547
 
@@ -278,14 +279,27 @@ def build_overlay():
                               "left, so turned half round it points on to page 2 from page 1",
                       image=image(sprite("ui/itembox_turn")), button=button(ITEMS, "OnClickItemBox_TurnButton"))
     return su.fragment("The island's item-box page button, message line and item-box cover (written by %s)" % MADE_BY,
-                       [page_button] + su.message_line(UI, MESSAGE_POS, MESSAGE_SIZE) + [su.item_box_cover()])
+                       [page_button] + su.message_line(UI, MESSAGE_POS, MESSAGE_SIZE) + [su.item_box_cover(BOX_COVER_TOP)])
 
 
 # ---- menu.json, menu_hintpages.json ---------------------------------------------------
 
 def build_menu(how_to_play):
+    objects = su.menu_objects(how_to_play, "Stage3/menu_hintpages.json")
+    # The island's how-to-play text is longer than the page's usual size leaves room for.
+    find(objects, "MenuPage_How2_Text")["text"]["size"] = 25
     return su.fragment("The island's menu: the menu panel and its pages, the hint panel, the hint and answer pages "
-                       "(written by %s)" % MADE_BY, su.menu_objects(how_to_play, "Stage3/menu_hintpages.json"))
+                       "(written by %s)" % MADE_BY, objects)
+
+
+def find(objects, name):
+    for o in objects:
+        if o.get("name") == name:
+            return o
+        found = find(o.get("children", []), name)
+        if found:
+            return found
+    return None
 
 
 def build_hint_pages(rows):
