@@ -187,11 +187,11 @@ def coin():
 
 def box_key():
     """The small old iron key: black, a ring bow, a short bit."""
-    s = defs(lgrad("kk", [(0, "#8a939e"), (1, "#2a3036")], 0, 0, 0, 1))
-    s += C(26, 50, 16, "none", "url(#kk)", 8) + C(26, 50, 16, "none", "#c9d0d8", 1.2)
-    s += R(40, 46, 48, 8, "url(#kk)", 2, "#c9d0d8", 1.5)
-    s += R(78, 54, 6, 14, "url(#kk)", 1, "#c9d0d8", 1.5) + R(66, 54, 6, 10, "url(#kk)", 1, "#c9d0d8", 1.5)
-    s += PA("M14 42 A14 14 0 0 1 30 35", "none", "#c9d0d8", 2.5, op=0.7) + gloss(42, 47, 44, 2, 1, 0.35)
+    s = defs(lgrad("kk", [(0, "#59616b"), (1, "#16191d")], 0, 0, 0, 1))
+    s += C(26, 50, 16, "none", "url(#kk)", 8) + C(26, 50, 16, "none", "#9aa3ad", 1.2)
+    s += R(40, 46, 48, 8, "url(#kk)", 2, "#9aa3ad", 1.5)
+    s += R(78, 54, 6, 14, "url(#kk)", 1, "#9aa3ad", 1.5) + R(66, 54, 6, 10, "url(#kk)", 1, "#9aa3ad", 1.5)
+    s += PA("M14 42 A14 14 0 0 1 30 35", "none", "#9aa3ad", 2.5, op=0.7) + gloss(42, 47, 44, 2, 1, 0.35)
     return s
 
 
@@ -199,9 +199,10 @@ DRAW = {"Beacon": beacon_body, "Stone": stone, "Bulb": bulb, "GreenJewel": green
         "Hashigo": hashigo, "Battery": battery, "WoodBox": wood_box, "BoatKey": boat_key, "FuleCan": fuel_can,
         "GPSCard": gps_card, "Scope": scope, "Arrow": arrow, "Harpoon": harpoon_gun, "Coin": coin, "BoxKey": box_key}
 
-# Items whose large picture is one plain drawing (the others are built in items_views.py).
-PLAIN_LARGE = ["Stone", "Bulb", "GreenJewel", "ScopePart", "Hashigo", "Battery", "BoatKey", "FuleCan", "GPSCard",
-               "Arrow", "Coin", "BoxKey"]
+# Items whose large picture is one plain drawing (the others are built in items_views.py),
+# with the lowest point of each drawing in its 100x100 box, where its shadow falls.
+PLAIN_LARGE = {"Stone": 86, "Bulb": 92, "GreenJewel": 92, "ScopePart": 76, "Hashigo": 94, "Battery": 72,
+               "BoatKey": 84, "FuleCan": 93, "GPSCard": 79, "Arrow": 78, "Coin": 94, "BoxKey": 70}
 
 
 def icon(body):
@@ -216,5 +217,7 @@ def build():
         body = draw()
         svg(f"items/icon_{item.lower()}.svg", 96, 136, icon(body), f"item-box icon: {item} (drawn in the top 96x96)")
         if item in PLAIN_LARGE:
+            k = 480 / 100 * 0.84
+            floor = (480 - 100 * k) / 2 + PLAIN_LARGE[item] * k + 10
             svg(f"items/large_{item.lower()}.svg", 480, 480,
-                shadow(240, 420, 150, 22, 0.22) + fit(body, 480, 480, 0.84), f"large picture: {item}")
+                shadow(240, floor, 150, 18, 0.22) + fit(body, 480, 480, 0.84), f"large picture: {item}")
