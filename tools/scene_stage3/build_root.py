@@ -4,7 +4,8 @@
   content/scenes/Stage3.json                 draw order, the view canvas, covers, fade and every controller
   content/scenes/Stage3/ui.json              arrows, hint and menu buttons, the item box of two pages of five
   content/scenes/Stage3/scope.json           the view through the scope at the rock out at sea, with the
-                                             harpoon's sight, trigger and shot
+                                             harpoon's sight, trigger and shot (left to the island's own
+                                             fragments when they hold it)
   content/scenes/Stage3/itemviews.json       the item view: backdrop, light circles, every large picture and
                                              the worked views (beacon, scope, harpoon, wood box, fuel can)
   content/scenes/Stage3/overlay.json         item box page button, message line, item box cover
@@ -101,6 +102,9 @@ def room_names():
 
 ISLAND = room_names()
 MISSING = []
+# The view through the scope lies over wall 3; when the island's own fragments hold it,
+# this script leaves its own copy out.
+ISLAND_HAS_SCOPE_VIEW = "Rock_Onthe_Sea" in ISLAND
 
 
 def island(name):
@@ -471,7 +475,7 @@ def build_root():
     objects = [
         obj("Image_Background", comment="behind the views and the item box", image=image(color="#0b0d12")),
         canvas(),
-        include("Stage3/scope.json"),
+    ] + ([] if ISLAND_HAS_SCOPE_VIEW else [include("Stage3/scope.json")]) + [
         include("Stage3/ui.json"),
         include("Stage3/itemviews.json"),
         include("Stage3/overlay.json"),
@@ -506,7 +510,8 @@ def main(argv):
     rows = design_hint_rows(design)
     write("Stage3.json", build_root())
     write("Stage3/ui.json", build_ui())
-    write("Stage3/scope.json", build_scope_view())
+    if not ISLAND_HAS_SCOPE_VIEW:
+        write("Stage3/scope.json", build_scope_view())
     write("Stage3/itemviews.json", build_item_views())
     write("Stage3/overlay.json", build_overlay())
     write("Stage3/menu.json", build_menu(design_how_to_play(design)))
