@@ -168,16 +168,26 @@ def build():
     a("exit_error", 460, 180, e, "the exit panel's error picture below level 3")
 
     # ---- the nanomachine explanation ----
-    a("nano_panel", 640, 860, holo_panel(640, 860), "the nanomachine explanation's plate (ExitDispSozai[0])")
+    a("nano_panel", 600, 820, holo_panel(600, 820), "the nanomachine explanation's plate (ExitDispSozai[0])")
     a("nano_title", 600, 70, T(300, 24, "NANOMACHINE CONTROL", 28, GLOW, font=MONO) + T(300, 56, "体内ナノマシン 作動中", 26, "#ffffff"),
       "its title (ExitDispSozai[1])")
-    body = (C(200, 200, 196, "#020a09", HUD, 2.5, op=0.9) + C(200, 200, 150, "none", HUD, 1, op=0.3)
-            + R(74, 60, 26, 290, "none", 6, HUD, 2, op=0.6)            # the vertical part's rail (x -112)
-            + R(130, 282, 240, 26, "none", 6, HUD, 2, op=0.6)          # the horizontal part's rail (y -102)
-            + C(288, 148, 62, "none", HUD, 2, op=0.5)                  # the gear's seat
-            + "".join(C(200 + 170 * math.cos(math.radians(t)), 200 + 170 * math.sin(math.radians(t)), 4, GLOW, op=0.6) for t in range(0, 360, 30))
-            + T(200, 380, "NM-25 UNIT  ×10⁶", 16, HUD, font=MONO))
-    a("nano_machine", 400, 400, body, "a nanomachine, magnified, with the rails of its moving parts (ExitDispSozai[2])")
+    # The picture (360x360) is centred 10 below the explanation's centre; its rails follow
+    # the moving parts' paths: the piston at x -112 between y -98 and 61, the slider at
+    # y -102 between x -55 and 93, the gear at (88, 62).
+    def pic(x, y):
+        return 180 + x, 180 - (y + 10)
+    vx, vtop = pic(-112.1, 126)
+    _, vbottom = pic(-112.1, -163)
+    hleft, hy = pic(-120, -102.4)
+    hright, _ = pic(158, -102.4)
+    gx, gy = pic(*lay.NANO_TURNING)
+    body = (C(180, 180, 176, "#020a09", HUD, 2.5, op=0.9) + C(180, 180, 130, "none", HUD, 1, op=0.3)
+            + R(vx - 15, vtop, 30, vbottom - vtop, "none", 6, HUD, 2, op=0.6)
+            + R(hleft, hy - 15, hright - hleft, 30, "none", 6, HUD, 2, op=0.6)
+            + C(gx, gy, 58, "none", HUD, 2, op=0.5)
+            + "".join(C(180 + 160 * math.cos(math.radians(t)), 180 + 160 * math.sin(math.radians(t)), 3.5, GLOW, op=0.6) for t in range(0, 360, 30))
+            + T(180, 30, "NM-25 UNIT", 16, HUD, font=MONO))
+    a("nano_machine", 360, 360, body, "a nanomachine, magnified, with the rails of its moving parts (ExitDispSozai[2])")
     gear = ""
     for t in range(0, 360, 30):
         gear += G(R(-9, -58, 18, 20, GLOW, 3), f"rotate({t})")

@@ -96,14 +96,14 @@ def cube_top():
 
 def exit_explanation():
     return obj("ExitDoor_Parent", comment="the nanomachine explanation at the exit", children=[
-        obj("ExitDispSozai[0]", [0, 40], image=img("ar/nano_panel")),
-        obj("ExitDispSozai[1]", [0, 395], image=img("ar/nano_title")),
+        obj("ExitDispSozai[0]", [0, 15], image=img("ar/nano_panel")),
+        obj("ExitDispSozai[1]", [0, 385], image=img("ar/nano_title")),
         obj("ExitDispSozai[2]", [0, -10], image=img("ar/nano_machine")),
         obj("ExitDispSozai[3]", NANO_TURNING, image=img("ar/nano_gear")),
         obj("ExitDispSozai[4]", NANO_VERTICAL, image=img("ar/nano_piston")),
         obj("ExitDispSozai[5]", NANO_HORIZONTAL, image=img("ar/nano_arm")),
-        obj("ExitDispSozai[6]", [0, 262], image=img("ar/nano_warning")),
-        obj("ExitDoor_Massage", [0, -300], text=text("", size=25, color="#dffcf4", box=(580, 170), align="left",
+        obj("ExitDispSozai[6]", [0, 305], image=img("ar/nano_warning")),
+        obj("ExitDoor_Massage", [0, -285], text=text("", size=24, color="#dffcf4", box=(540, 200), align="left",
                                                      valign="top")),
     ])
 

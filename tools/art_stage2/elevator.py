@@ -7,7 +7,7 @@ import os
 
 from ui_lib import *
 
-FRAMES = 30
+FRAMES = 48
 FPS = 12
 DEFS = "".join([
     lgrad("shaft", [(0, "#0d1a24"), (0.5, "#16303c"), (1, "#081018")]),

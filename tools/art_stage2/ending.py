@@ -8,7 +8,7 @@ import elevator
 def build():
     svg("ending/gameclear_bg", 720, 1280, R(0, 0, 720, 1280, "url(#cbg)"), "clear screen background (GameClear)",
         lgrad("cbg", [(0, "#0b2a33"), (1, "#040b12")]))
-    shaft = elevator.frame_body(0.55)
+    shaft = elevator.frame_body(0.55) + R(0, 0, 720, 1280, "#040b12", op=0.55)
     svg("ending/gameclear_gameimage", 720, 1280, shaft, "the elevator shaft shown faintly behind the clear texts (GameClear_GameImage)",
         elevator.DEFS)
     svg("ending/gameclear_congrat", 640, 180, T(320, 60, "STAGE 2 CLEAR", 64, "#ffe27a") + T(320, 140, "脱出成功！", 56, P["white"]),

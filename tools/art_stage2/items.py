@@ -95,8 +95,6 @@ def goggle_body(k, level):
          + PA("M96 100 Q160 90 220 98 L216 116 Q160 108 98 118 Z", "#ffffff", op=0.35)
          + PA("M314 100 Q380 90 444 98 L440 116 Q380 108 316 118 Z", "#ffffff", op=0.35)
          + R(250, 52, 60, 26, "#2b3138", 6, "#11161a", 2))
-    if level == 0:
-        s += R(256, 56, 48, 18, "none", 4, "#9aa3aa", 2, extra='stroke-dasharray="5 4"')
     return G(s, f"scale({k:g})")
 
 
@@ -212,14 +210,14 @@ def large(name, w, h, body, desc):
 def build():
     for it in ITEMS:
         b = draw(it)
-        svg(f"items/icon_{it.lower()}", 90, 126, R(3, 3, 84, 84, "#ffffff", 12, op=0.06) + fit(b, 90, 90, 0.9),
-            f"item-box icon: {it} (drawn in the top 90x90)", DEFS)
+        svg(f"items/icon_{it.lower()}", 90, 90, R(3, 3, 84, 84, "#ffffff", 12, op=0.06) + fit(b, 90, 90, 0.9),
+            f"item-box icon: {it}", DEFS)
         if it in PLAIN_LARGE:
             large(f"large_{it.lower()}", 500, 500, soft_shadow(250, 440, 160, 22, 0.2) + fit(b, 500, 500, 0.86),
                   f"large picture: {it}")
     # The goggle's icon lit up once the frame is fitted.
     lit_icon = fit(G(goggle_body(1, 1) + goggle_lit_overlay() + G(hud_unit(False) + hud_unit(True), "translate(170 48)"), "scale(0.17857)"), 90, 90, 0.9)
-    svg("items/icon_goggle_lit", 90, 126, R(3, 3, 84, 84, "#4dffcc", 12, op=0.12) + lit_icon,
+    svg("items/icon_goggle_lit", 90, 90, R(3, 3, 84, 84, "#4dffcc", 12, op=0.12) + lit_icon,
         "item-box icon: the goggle with its lamps lit (level 1 and above)", DEFS)
     for name, (it, w, h) in FIELD.items():
         svg(f"items/field_{name}", w, h, soft_shadow(w / 2, h * 0.86, min(w, h) * 0.4, min(w, h) * 0.07, 0.22)
@@ -283,8 +281,9 @@ def build_goggle():
 
 def build_gun():
     large("gun_front", 600, 600, soft_shadow(300, 560, 220, 20, 0.2) + injector(), "the injector, front (TurnGun2)")
-    back = soft_shadow(300, 560, 220, 20, 0.2) + G(injector("カートリッジ：空"), "translate(600 0) scale(-1 1)")
-    back += T(300, 330, "MRS-25 専用", 22, "#2b3138")
+    back = soft_shadow(300, 560, 220, 20, 0.2) + G(injector(), "translate(600 0) scale(-1 1)")
+    back += (R(200, 266, 240, 74, "#f4f1e6", 6, "#5d666d", 2) + T(320, 288, "カートリッジ：空", 22, "#e0463c")
+             + T(320, 320, "MRS-25 専用", 18, "#2b3138"))
     large("gun_back", 600, 600, back, "the injector, back: its label says the cartridge is empty (TurnGun1)")
     large("gun_trigger", 120, 120, syringe_trigger(), "the injector's trigger (GunTrigger), flashes when pressed")
     vial = (R(14, 0, 42, 18, "#c9d2da", 4, "#5d666d", 2) + R(8, 16, 54, 130, "url(#glass)", 10, "#5d666d", 2.5)
@@ -323,8 +322,9 @@ def build_cube():
            + "".join(bolt(x, y, 9) for x, y in ((50, 50), (450, 50), (50, 450), (450, 450)))
            + R(130, 130, 240, 240, "#6f787f", 10, "#3a4249", 3))
     large("cube_top", 500, 500, top, "the cube's top face seen from above, with its square lid shut")
-    large("cube_lid_closed", 240, 240, R(0, 0, 240, 240, "url(#steel)", 10, "#3a4249", 3) + R(12, 12, 216, 30, "#ffffff", 8, op=0.3)
-          + R(100, 200, 40, 14, "#3a4249", 4), "the lid, shut (Cube_3rdTop_Futa1)")
+    large("cube_lid_closed", 240, 270, R(0, 0, 240, 240, "url(#steel)", 10, "#3a4249", 3) + R(12, 12, 216, 30, "#ffffff", 8, op=0.3)
+          + PA("M80 236 H160 L150 266 Q120 272 90 266 Z", "url(#steelh)", "#3a4249", 2.5) + R(104, 246, 32, 8, "#3a4249", 4),
+          "the lid, shut, with its pull tab at the bottom edge (Cube_3rdTop_Futa1)")
     large("cube_lid_open", 240, 240, R(0, 0, 240, 240, "#141a20", 10, "#3a4249", 3) + R(16, 16, 208, 208, "#1f2830", 6)
           + "".join(L(30, 40 + i * 34, 210, 40 + i * 34, "#2f3a44", 2) for i in range(6)),
           "the lid lifted: an empty hollow (Cube_3rdTop_Futa2)")
@@ -339,13 +339,13 @@ def build_cube():
           "the key in the keyhole")
     large("cube_key_in_rotate", 140, 140, C(70, 70, 26, "url(#gold)", "#8e6c12", 2) + C(70, 70, 10, "#2b2118") + R(92, 64, 40, 12, "url(#gold)", 2),
           "the key turned in the keyhole (Cube_Key_In_Rotate)")
-    large("cube_2ndbox", 300, 200, R(0, 0, 300, 200, "url(#steel)", 10, "#3a4249", 3) + T(150, 100, "2", 80, "#3a4249")
-          + R(10, 10, 280, 16, "#ffffff", 6, op=0.35), "the cover of the cube's second box")
-    large("cube_2ndbox_inside", 300, 200, R(0, 0, 300, 200, "#141a20", 10, "#3a4249", 3) + R(20, 20, 260, 160, "#1f2830", 6),
+    large("cube_2ndbox", 260, 150, R(0, 0, 260, 150, "url(#steel)", 10, "#3a4249", 3) + T(130, 75, "2", 64, "#3a4249")
+          + R(10, 8, 240, 14, "#ffffff", 6, op=0.35), "the cover of the cube's second box")
+    large("cube_2ndbox_inside", 260, 150, R(0, 0, 260, 150, "#141a20", 10, "#3a4249", 3) + R(16, 16, 228, 118, "#1f2830", 6),
           "inside the second box")
     large("turn_button", 200, 80, R(2, 2, 196, 76, "#05080d", 18, "#9fe9dc", 3, op=0.85)
-          + PA("M40 48 A22 22 0 1 1 62 62", "none", "#ffffff", 5) + PG([(56, 54), (70, 64), (56, 72)], "#ffffff")
-          + T(128, 40, "裏返す", 28, "#ffffff"), "the photo's turn-over button")
+          + PA("M30 46 A18 18 0 1 1 48 60", "none", "#ffffff", 5) + PG([(42, 52), (56, 62), (42, 70)], "#ffffff")
+          + T(132, 40, "裏返す", 28, "#ffffff"), "the photo's turn-over button")
     large("back_arrow", 160, 80, R(2, 2, 156, 76, "#05080d", 18, "#9fe9dc", 3, op=0.85) + PG([(56, 22), (104, 22), (80, 58)], P["white"]),
           "the item view's back button")
 

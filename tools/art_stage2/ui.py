@@ -24,17 +24,17 @@ def build():
             + R(41, 70, 18, 6, "#b5ad98", 3) + T(50, 43, "?", 26, P["dark"]))
     svg("ui/button_hint", 100, 100, plate + bulb, "hint button (a light bulb)",
         rgrad("bulb", [(0, "#fff6c0"), (1, "#f0c23a")], 0.4, 0.35, 0.65))
-    # The box: six slots centred on y -612; only the top 93 units of the frame are on the
-    # screen, so the slots are drawn in them.
-    frame = R(0, 0, 720, 130, "url(#bx)") + R(0, 0, 720, 5, "#9fe9dc", op=0.8) + R(0, 5, 720, 2, "#000", op=0.4)
+    # The box: six slots centred on y -556 (the icons' row, raised clear of the banner's
+    # corner); the frame spans y -640 .. -504, so the slots' centres lie 52 below its top.
+    frame = R(0, 0, 720, 136, "url(#bx)") + R(0, 0, 720, 5, "#9fe9dc", op=0.8) + R(0, 5, 720, 2, "#000", op=0.4)
     for x in BOX_SLOTS:
-        frame += (R(360 + x - 44, 9, 88, 80, "#0b1019", 10, "#5d7088", 2.5)
-                  + R(360 + x - 40, 12, 80, 14, "#ffffff", 6, op=0.05))
-    svg("ui/itembox_frame", 720, 130, frame,
-        "item box: six slots at x -295, -176, -58, 58, 176, 295 (frame centred at (0, -612)), drawn in the part above the screen's edge",
+        frame += (R(360 + x - 46, 8, 92, 88, "#0b1019", 10, "#5d7088", 2.5)
+                  + R(360 + x - 42, 11, 84, 14, "#ffffff", 6, op=0.05))
+    svg("ui/itembox_frame", 720, 136, frame,
+        "item box: six slots at x -295, -176, -58, 58, 176, 295 on y -556 (frame centred at (0, -572))",
         lgrad("bx", [(0, "#2b3446"), (1, "#151b27")]))
-    svg("ui/item_select_frame", 96, 132, R(4, 5, 88, 84, "none", 12, "#ffd23a", 6) + R(9, 10, 78, 74, "none", 9, "#fff3b0", 1.5),
-        "selection frame on the selected slot (drawn in the top, round the icon)")
+    svg("ui/item_select_frame", 100, 96, R(4, 4, 92, 88, "none", 12, "#ffd23a", 6) + R(9, 9, 82, 78, "none", 9, "#fff3b0", 1.5),
+        "selection frame on the selected slot, round the icon")
     svg("ui/item_effect_select", 600, 600, C(300, 300, 300, "url(#hl)"), "highlight behind an item opened from the box",
         rgrad("hl", [(0, "#dffcff", 0.5), (1, "#dffcff", 0)]))
     svg("ui/item_effect_back", 720, 1280, R(0, 0, 720, 1280, "url(#ib)"), "tinted backdrop behind the item view",
@@ -46,7 +46,7 @@ def build():
         svg(f"ui/itemget_circle{i + 1}", 100, 100, rays + C(50, 50, 10, "#f2fffb", op=0.5),
             f"item-get light circle {i + 1} (scaled up 14/11/9 times and turned)")
     svg("ui/message_frame", 680, 72, R(2, 2, 676, 68, "#05080d", 14, op=0.7) + R(2, 2, 676, 68, "none", 14, "#9fe9dc", 2)
-        + R(16, 6, 648, 3, "#ffffff", 1.5, op=0.12), "message line frame (at (0, -500)); the text is drawn by the engine")
+        + R(16, 6, 648, 3, "#ffffff", 1.5, op=0.12), "message line frame (at (0, -464)); the text is drawn by the engine")
     svg("ui/item_close", 90, 90, C(45, 45, 40, "#05080d", op=0.6) + C(45, 45, 40, "none", "#9fe9dc", 2.5)
         + L(29, 29, 61, 61, P["white"], 8) + L(61, 29, 29, 61, P["white"], 8), "item view close button")
     title = (R(0, 0, 640, 220, "#05080d", 24, op=0.6) + R(6, 6, 628, 208, "none", 20, "#9fe9dc", 2)

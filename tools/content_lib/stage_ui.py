@@ -91,12 +91,12 @@ def menu_button(name, pos, label, op, arg=None, size=(460, 92), primary=False, t
 
 # ---- arrows, buttons and the item box ---------------------------------------------
 
-def arrows_and_buttons(ui):
+def arrows_and_buttons(ui, arrow_y=-390):
     """The three arrows and the hint and menu buttons; `ui` is the stage's ui sprite folder."""
     return [
-        obj("ArrowRight", [300, -390], image=image(ui + "/arrow_right"), button=button(CANVAS, "OnClickArrow", "Right")),
-        obj("ArrowLeft", [-300, -390], image=image(ui + "/arrow_left"), button=button(CANVAS, "OnClickArrow", "Left")),
-        obj("ArrowBack", [0, -390], active=False, image=image(ui + "/arrow_back"),
+        obj("ArrowRight", [300, arrow_y], image=image(ui + "/arrow_right"), button=button(CANVAS, "OnClickArrow", "Right")),
+        obj("ArrowLeft", [-300, arrow_y], image=image(ui + "/arrow_left"), button=button(CANVAS, "OnClickArrow", "Left")),
+        obj("ArrowBack", [0, arrow_y], active=False, image=image(ui + "/arrow_back"),
             button=button(CANVAS, "OnClickArrow", "Back")),
         obj("FieldImageHint", [190, 580], image=image(ui + "/button_hint"), button=button(MENU, "OnMenuButton", "Hint")),
         obj("FieldImageMenu", [300, 580], image=image(ui + "/button_menu"),
@@ -104,14 +104,20 @@ def arrows_and_buttons(ui):
     ]
 
 
-def item_box(ui, icons, parent_name, box_y=-612, parked=(0, -2000)):
+def item_box(ui, icons, parent_name, frame_y=-612, raised_by=0, parked=(0, -2000)):
     """The box frame, the parent of every item-box icon and the selection frame. `icons` are
-    the icon objects; they wait at `parked` until the item manager puts them on a slot."""
-    return [
-        obj("ItemBoxFrame", [0, box_y], image=image(ui + "/itembox_frame")),
-        obj(parent_name, comment="every item-box icon; the item manager puts an icon on its slot", children=icons),
-        obj("ItemSelectFrame", list(parked), image=image(ui + "/item_select_frame")),
-    ]
+    the icon objects; they wait at `parked` until the item manager puts them on a slot.
+
+    The item manager places icons and frame in their parent's coordinates; a stage that
+    lifts the row by `raised_by` (Stage 2 lifts it clear of the sample banner's corner)
+    gets the selection frame inside the raised parent too, so both move together."""
+    select = obj("ItemSelectFrame", list(parked), image=image(ui + "/item_select_frame"))
+    frame = obj("ItemBoxFrame", [0, frame_y], image=image(ui + "/itembox_frame"))
+    comment = "every item-box icon; the item manager puts an icon on its slot"
+    if not raised_by:
+        return [frame, obj(parent_name, comment=comment, children=icons), select]
+    return [frame, obj(parent_name, [0, raised_by], comment=comment + " (and the selection frame)",
+                       children=icons + [select])]
 
 
 def item_icon(item_id, sprite, parked_x=0, children=None):

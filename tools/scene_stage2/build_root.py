@@ -48,10 +48,17 @@ CANVAS, ITEMS, PUZZLES, MENU = ui.CANVAS, ui.ITEMS, ui.PUZZLES, ui.MENU
 
 PARKED_LARGE = [0, -1600]
 BOX_X = [-295, -176, -58, 58, 176, 295]
-BOX_Y = -612
-MESSAGE_POS = [0, -500]
+# The item manager puts the box's icons at y -612 in their parent; the parent is raised by
+# 56 so the row shows at -556, and the sixth slot (x 295) stays clear of the sample banner
+# in the bottom-right corner (110x56 at (305, -612)). The message line and the arrows
+# sit above the raised box.
+BOX_RAISE = 56
+BOX_FRAME_Y = -572          # the frame picture spans -640 .. -504
+BOX_TOP = -504
+MESSAGE_POS = [0, -464]
 MESSAGE_SIZE = [680, 72]
-VIEW_TOP, VIEW_BOTTOM = 640, -547
+VIEW_TOP, VIEW_BOTTOM = 640, BOX_TOP
+ARROW_Y = -370
 
 ITEM_NAMES = {
     "Driver": "ドライバー", "Goggle": "ゴーグル", "Frame": "ゴーグルの部品", "Hand": "グローブ",
@@ -87,7 +94,7 @@ def build_ui():
             ]))
         else:
             icons.append(ui.item_icon(i, sprite("items/icon_" + i.lower())))
-    objects = ui.arrows_and_buttons("stage2/ui") + ui.item_box("stage2/ui", icons, "ItemParent", BOX_Y)
+    objects = ui.arrows_and_buttons("stage2/ui", ARROW_Y) + ui.item_box("stage2/ui", icons, "ItemParent", BOX_FRAME_Y, BOX_RAISE)
     return fragment("Stage 2's arrows, menu and hint buttons and item box (written by %s)" % ME, objects)
 
 
@@ -157,12 +164,14 @@ def photo_view():
 def cube_view():
     # Inside the top view (500x500): the lid at (0, 100), the second box below it.
     lid = [0, 100]
-    second_box = [0, -140]
+    second_box = [0, -165]
     top_kids = [
-        obj("OnClick_Use_Goggle_CubeTop", comment="looking at the top face through the goggle",
-            button=button(ITEMS, "OnClickUse_Goggle", "CubeTop", [480, 480])),
-        obj("Cube_3rdTop_Futa1", lid, image=img("items/cube_lid_closed"),
-            button=button(ITEMS, "OnClickLargeItem", "Cube_FutaUra")),
+        obj("OnClick_Use_Goggle_CubeTop", [lid[0], lid[1] + 20], comment="looking at the lid through the goggle",
+            button=button(ITEMS, "OnClickUse_Goggle", "CubeTop", [240, 200])),
+        obj("Cube_3rdTop_Futa1", [lid[0], lid[1] - 15], image=img("items/cube_lid_closed"), children=[
+            obj("Cube_LidTab", [0, -118], comment="the lid's pull tab lifts it",
+                button=button(ITEMS, "OnClickLargeItem", "Cube_FutaUra", [150, 70])),
+        ]),
         obj("Cube_3rdTop_Futa2", lid, active=False, image=img("items/cube_lid_open")),
         obj("Cube_Top_FutaOmote", lid, active=False, comment="the lid's front once the keypad is solved",
             image=img("items/cube_keyhole_panel")),
@@ -227,7 +236,7 @@ def build_ar():
 
 def build_overlay():
     return fragment("Stage 2's message line and item-box cover (written by %s)" % ME,
-                    ui.message_line("stage2/ui", MESSAGE_POS, MESSAGE_SIZE) + [ui.item_box_cover()])
+                    ui.message_line("stage2/ui", MESSAGE_POS, MESSAGE_SIZE) + [ui.item_box_cover(BOX_TOP)])
 
 
 # ---- the menu (menu.json, menu_hintpages.json) -------------------------------------------
