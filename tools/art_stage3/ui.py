@@ -43,9 +43,12 @@ def item_box():
         s += R(cx - 52, 10, 104, 84, "url(#sl)", 12, "#c99a63", 2.5) + R(cx - 48, 13, 96, 10, "#ffffff", 8, op=0.07)
     svg("ui/itembox_frame.svg", 720, 130, s, "item box: five slots at X -295, -176, -58, 58, 176 (frame centre "
         "at (0, -612)), drawn in the part above the screen's edge")
-    svg("ui/itembox_turn.svg", 72, 88,
-        R(2, 2, 68, 84, "#4a3420", 12, "#c99a63", 3) + PG([(46, 24), (20, 44), (46, 64)], P["white"]),
-        "item box page button (points left, back to page 1; turned half round it points on to page 2)")
+    # Two arrows, one each way: the button looks the same whichever way the item manager
+    # has turned it, so it never points the wrong way after a pick-up changes the page.
+    flip = (L(18, 32, 50, 32, P["white"], 6) + PG([(48, 22), (60, 32), (48, 42)], P["white"])
+            + L(54, 56, 22, 56, P["white"], 6) + PG([(24, 46), (12, 56), (24, 66)], P["white"]))
+    svg("ui/itembox_turn.svg", 72, 88, R(2, 2, 68, 84, "#4a3420", 12, "#c99a63", 3) + flip,
+        "item box page button: arrows both ways, alike when turned half round")
     svg("ui/item_select_frame.svg", 112, 140,
         R(4, 4, 104, 88, "none", 14, "#ffd23a", 6) + R(4, 4, 104, 88, "none", 14, "#fff6c0", 2),
         "selection frame round the selected slot (drawn in the top, round the icon)")

@@ -278,9 +278,8 @@ def build_item_views():
 # ---- overlay.json: page button, message line, box cover ---------------------------------
 
 def build_overlay():
-    page_button = obj("Button_ItemBoxTurn", PAGE_BUTTON_POS, active=False, rot=[0, 0, 180],
-                      comment="above the bottom-right corner, where the sample banner sits; its picture points "
-                              "left, so turned half round it points on to page 2 from page 1",
+    page_button = obj("Button_ItemBoxTurn", PAGE_BUTTON_POS, active=False,
+                      comment="above the bottom-right corner, where the sample banner sits",
                       image=image(sprite("ui/itembox_turn")), button=button(ITEMS, "OnClickItemBox_TurnButton"))
     return su.fragment("The island's item-box page button, message line and item-box cover (written by %s)" % MADE_BY,
                        [page_button] + su.message_line(UI, MESSAGE_POS, MESSAGE_SIZE) + [su.item_box_cover(BOX_COVER_TOP)])
