@@ -1,12 +1,10 @@
 """The island's interface pictures: arrows, hint and menu buttons, the item box of five
 slots with its page button and selection frame, the item view's backdrop, light circles
-and close button, the message line, the stage title, and the view through the scope at
-the rock out at sea with the harpoon's sight, trigger and shot.
+and close button, the message line and the stage title.
 """
 import math
 
-from ui_lib import (P, R, C, E, L, PA, PG, T, G, defs, lgrad, rgrad, blur, svg, gloss, shape)
-from content_lib.svg import arrow
+from ui_lib import (P, R, C, L, PA, PG, T, defs, lgrad, rgrad, svg)
 
 SLOT_X = [-295, -176, -58, 58, 176]
 
@@ -85,104 +83,9 @@ def stage_title():
     svg("ui/stage_title.svg", 640, 240, s, "stage title logo (TitleLoog)")
 
 
-# ---- the view at the rock out at sea --------------------------------------------------
-
-# The box on the rock carries the wall box's clue: each of its four symbols with the
-# direction its knob must point (a tap turns a knob one eighth anticlockwise from up).
-ROCK_BOX_MARKS = [("triangle", P["red"], 225), ("circle", P["blue"], 135), ("square", P["yellow"], 270),
-                  ("star", P["green"], 45)]
-
-
-def rock_box(cx, cy):
-    """The wooden box on the rock, its front painted with the four symbols and their arrows."""
-    w, h = 320, 190
-    x, y = cx - w / 2, cy - h / 2
-    s = R(x, y, w, h, "url(#bx)", 8, P["woodd"], 5) + R(x - 8, y - 22, w + 16, 30, P["woodl"], 6, P["woodd"], 4)
-    s += "".join(L(x + 8, y + k * 46, x + w - 8, y + k * 46, P["woodd"], 2) for k in (1, 2, 3))
-    for i, (kind, colour, deg) in enumerate(ROCK_BOX_MARKS):
-        mx = x + 40 + i * 80
-        s += R(mx - 34, y + 12, 68, 166, P["cream"], 8, op=0.9)
-        s += shape(kind, mx, y + 52, 24, colour, P["ink"], 2)
-        s += arrow(mx, y + 132, 18, deg, P["ink"], 6)
-    return s
-
-
-def rock_view():
-    """Through the scope: the sea, a rock on it and the box on the rock, in a round field of view."""
-    w, h = 720, 1280
-    s = defs(lgrad("sky", [(0, "#7cc7ea"), (1, "#d8f1fa")]), lgrad("sea", [(0, "#2b8fb8"), (1, "#0f4f73")]),
-             lgrad("rk", [(0, P["rockl"]), (1, P["rockd"])], 0, 0, 1, 1), lgrad("bx", [(0, P["woodl"]), (1, P["wood2"])]),
-             '<clipPath id="fov"><circle cx="360" cy="490" r="330"/></clipPath>')
-    scene = R(0, 0, w, 600, "url(#sky)") + R(0, 600, w, 680, "url(#sea)")
-    scene += E(140, 230, 90, 22, "#ffffff", op=0.7) + E(560, 200, 110, 24, "#ffffff", op=0.6)
-    for k in range(12):
-        y = 640 + k * 24
-        scene += PA(f"M{(k * 53) % 120} {y} q30 -8 60 0 t60 0 t60 0 t60 0 t60 0", "none", "#bfe9f8", 2, op=0.35)
-    scene += PA("M120 700 C150 600 240 570 360 570 C480 570 570 600 600 700 Z", "url(#rk)", P["rockd"], 4)
-    scene += PA("M200 610 C260 590 360 584 440 596", "none", "#d8d3ca", 4, op=0.5)
-    scene += PA("M116 700 Q360 720 604 700 Q360 740 116 700 Z", "#ffffff", op=0.6)
-    scene += rock_box(360, 490)
-    s += R(0, 0, w, h, "#05070a")
-    s += G(scene, extra='clip-path="url(#fov)"')
-    s += C(360, 490, 330, "none", "#000000", 26, op=0.55) + C(360, 490, 342, "none", "#1b1f24", 10)
-    svg("ui/rock_view.svg", w, h, s, "the rock at sea seen through the scope (Rock_Onthe_Sea): the box at the field's "
-        "centre, (0, 150) on the screen, shows ▲ ↙, ● ↘, ■ ←, ★ ↗")
-
-
-def scope_sight():
-    s = ""
-    for r in (220, 300):
-        s += C(330, 330, r, "none", "#e03a2e", 3, op=0.85)
-    s += L(330, 10, 330, 200, "#e03a2e", 3) + L(330, 460, 330, 650, "#e03a2e", 3)
-    s += L(10, 330, 150, 330, "#e03a2e", 3) + L(510, 330, 650, 330, "#e03a2e", 3)
-    for k in (-5, -4, 4, 5):
-        s += L(330 + k * 55, 322, 330 + k * 55, 338, "#e03a2e", 2)
-    for k in (-5, -4, -3, 3, 4, 5):
-        s += L(322, 330 + k * 55, 338, 330 + k * 55, "#e03a2e", 2)
-    s += PA("M310 220 L330 250 L350 220", "none", "#e03a2e", 4)
-    svg("ui/scope_sight.svg", 660, 660, s, "the harpoon scope's sight (ScopeSite), centred on the box: (0, 150); "
-        "it leaves the box itself clear")
-
-
-def trigger():
-    """The harpoon held up to the eye: its barrel pointing at the rock, the grip below it and
-    the trigger guard on its right, round the place where Harpoon_Trigger rests."""
-    s = defs(lgrad("tg", [(0, "#7a8694"), (0.5, "#3a434e"), (1, "#161b21")], 0, 0, 1, 0),
-             lgrad("tw", [(0, P["woodl"]), (1, P["woodd"])], 0, 0, 1, 1))
-    s += PA("M222 0 L278 0 L300 400 L200 400 Z", "url(#tg)", "#0e1216", 4)               # the barrel
-    s += R(214, 40, 72, 20, "#2a3038", 6, "#0e1216", 2) + gloss(232, 0, 8, 400, 4, 0.25)
-    s += PA("M160 230 L236 200 L262 400 L170 400 Z", "url(#tw)", P["woodd"], 4)          # the grip
-    s += PA("M238 64 Q352 64 344 206 L236 206", "none", "#0e1216", 12)                  # the trigger guard
-    svg("ui/harpoon_grip.svg", 500, 400, s, "the harpoon held up to the eye (Harpoon_Grip, at (0, -340)); the "
-        "trigger rests in its guard at (29.9, -270)")
-    t = defs(lgrad("tr", [(0, P["metall"]), (1, P["steel"])], 0, 0, 1, 0))
-    t += PA("M20 6 L56 6 Q66 60 40 110 L24 110 Q40 60 20 6 Z", "url(#tr)", P["metald"], 3)
-    t += gloss(26, 10, 10, 60, 4, 0.4)
-    svg("ui/harpoon_trigger.svg", 80, 120, t, "the trigger, resting at (29.9, -270); the shot pulls it back to (29.9, -309.74)")
-
-
-def shot():
-    s = defs(lgrad("sa", [(0, P["metall"]), (1, P["steel"])], 0, 0, 0, 1))
-    s += PA("M360 1280 C360 1000 360 760 360 520", "none", "#e8dcc0", 6) + PA("M360 1280 C360 1000 360 760 360 520", "none", "#a89870", 2)
-    s += G(R(-8, -70, 16, 70, "url(#sa)", 4, P["metald"], 2) + PG([(-18, -70), (0, -104), (18, -70)], "url(#sa)", P["metald"], 2),
-           "translate(360 560)")
-    s += C(360, 490, 40, "#ffffff", op=0.3) + C(360, 490, 20, "#ffffff", op=0.45)
-    svg("ui/harpoon_shot.svg", 720, 1280, s, "the arrow struck in the box with its rope back to the shore (Harpoon_Arrow)")
-
-
-def scope_close():
-    svg("ui/scope_close.svg", 100, 100, round_button(L(32, 32, 68, 68, P["white"], 8) + L(68, 32, 32, 68, P["white"], 8)),
-        "close the view through the scope")
-
-
 def build():
     arrows()
     menu_buttons()
     item_box()
     item_view()
     stage_title()
-    rock_view()
-    scope_sight()
-    trigger()
-    shot()
-    scope_close()

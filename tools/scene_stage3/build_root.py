@@ -3,9 +3,6 @@
 
   content/scenes/Stage3.json                 draw order, the view canvas, covers, fade and every controller
   content/scenes/Stage3/ui.json              arrows, hint and menu buttons, the item box of two pages of five
-  content/scenes/Stage3/scope.json           the view through the scope at the rock out at sea, with the
-                                             harpoon's sight, trigger and shot (left to the island's own
-                                             fragments when they hold it)
   content/scenes/Stage3/itemviews.json       the item view: backdrop, light circles, every large picture and
                                              the worked views (beacon, scope, harpoon, wood box, fuel can)
   content/scenes/Stage3/overlay.json         item box page button, message line, item box cover
@@ -19,7 +16,7 @@ read, and by then a fragment's own text is gone, so a controller inside a fragme
 lose its references.
 
 The island itself (the children of the canvas) is Stage3/room.json, drawn and written by
-the island's own scripts; the references of the controllers into it are the names the
+the island's own scripts, with the view through the scope at the rock over wall 3; the references of the controllers into it are the names the
 island's objects carry. Where a controller takes a list of island objects (the screws,
 the boat's lamps, a puzzle's buttons), the names are looked up in the island's fragments.
 
@@ -102,9 +99,6 @@ def room_names():
 
 ISLAND = room_names()
 MISSING = []
-# The view through the scope lies over wall 3; when the island's own fragments hold it,
-# this script leaves its own copy out.
-ISLAND_HAS_SCOPE_VIEW = "Rock_Onthe_Sea" in ISLAND
 
 
 def island(name):
@@ -173,29 +167,6 @@ def build_ui():
     icons = [su.item_icon(i, sprite("items/icon_" + i.lower())) for i in ITEM_IDS]
     objects = su.arrows_and_buttons(UI) + su.item_box(UI, icons, "ParentItem", BOX_Y)
     return su.fragment("The island's arrows, hint and menu buttons and item box (written by %s)" % MADE_BY, objects)
-
-
-# ---- scope.json: the rock out at sea -----------------------------------------------------
-
-def build_scope_view():
-    trigger = obj("Harpoon_TriggerParent", active=False, comment="the harpoon's rear end with its trigger", children=[
-        obj("Harpoon_Grip", [0, -340], image=image(sprite("ui/harpoon_grip"))),
-        obj("Harpoon_TriggerLabel", [-170, -250], text=text("引き金を引く", size=30, color="#ffffff", box=(240, 50))),
-        obj("Harpoon_Trigger", [29.9, -270], comment="pulled back to (29.9, -309.74) by the shot",
-            image=image(sprite("ui/harpoon_trigger")),
-            button=button(ITEMS, "OnClickLargeItem", "HarpoonTrigger", [150, 170])),
-    ])
-    view = obj("Rock_Onthe_Sea", active=False,
-               comment="the rock out at sea seen through the scope; the arrows, menu buttons and item box are "
-                       "hidden while it is up, the message line stays above it",
-               image=image(sprite("ui/rock_view"), blocks=True), children=[
-                   obj("ScopeSite", [0, 150], image=image(sprite("ui/scope_sight"), CLEAR)),
-                   obj("Harpoon_Arrow", image=image(sprite("ui/harpoon_shot"), CLEAR)),
-                   trigger,
-                   obj("ScopeClose", [290, 440], image=image(sprite("ui/scope_close")),
-                       button=button(ITEMS, "OnClickLargeItem", "ScopeClose")),
-               ])
-    return su.fragment("The view through the scope at the rock out at sea (written by %s)" % MADE_BY, [view])
 
 
 # ---- itemviews.json ---------------------------------------------------------------------
@@ -474,7 +445,6 @@ def build_root():
     objects = [
         obj("Image_Background", comment="behind the views and the item box", image=image(color="#0b0d12")),
         canvas(),
-    ] + ([] if ISLAND_HAS_SCOPE_VIEW else [include("Stage3/scope.json")]) + [
         include("Stage3/ui.json"),
         include("Stage3/itemviews.json"),
         include("Stage3/overlay.json"),
@@ -509,8 +479,6 @@ def main(argv):
     rows = design_hint_rows(design)
     write("Stage3.json", build_root())
     write("Stage3/ui.json", build_ui())
-    if not ISLAND_HAS_SCOPE_VIEW:
-        write("Stage3/scope.json", build_scope_view())
     write("Stage3/itemviews.json", build_item_views())
     write("Stage3/overlay.json", build_overlay())
     write("Stage3/menu.json", build_menu(design_how_to_play(design)))
