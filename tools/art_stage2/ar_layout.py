@@ -6,7 +6,6 @@ a picture waits at (0, 0) there and the item manager lifts it to (0, 2000 + y), 
 position (x, y) below is where the picture's centre shows on the screen once lifted, and
 its parts' positions are relative to that centre."""
 import math
-import re
 
 from content_lib.stage_ui import obj, image, button, text, CLEAR
 
@@ -130,24 +129,3 @@ def pictures():
         exit_explanation(),
         map_hint(),
     ]
-
-
-# ---- the design sheet -----------------------------------------------------------------
-
-def hint_rows(design):
-    """Rows (index, event, hint, answer) of the design sheet's hint and answer table."""
-    block = design.split("## 7.", 1)[1].split("## 8.", 1)[0]
-    rows = []
-    for line in block.split("\n"):
-        m = re.match(r"^\| (\d+) \| ([A-Za-z_0-9]+) \| (.+?) \| (.+?) \|$", line)
-        if m:
-            rows.append((int(m.group(1)), m.group(2), m.group(3).strip(), m.group(4).strip()))
-    assert [r[0] for r in rows] == list(range(22)), "the design's hint table should list events 0 to 21"
-    return rows
-
-
-def how_to_play(design):
-    block = design.split("**How to play**", 1)[1].split("## 8.", 1)[0]
-    lines = [line[1:].strip() for line in block.split("\n") if line.startswith(">")]
-    assert lines, "the design's how-to-play text is missing"
-    return lines

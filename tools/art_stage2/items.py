@@ -1,6 +1,6 @@
 """Stage 2's item pictures: the item-box icons, the large pictures of the item view (both
 sides of the screwdriver, goggle, syringe, orange plug and photo; the goggle's level
-layers; the cube's views) and the items as they lie in the rooms.
+layers; the cube's views) and the module as it lies in the cube.
 
 Each item is drawn once on a 100x100 grid (`draw`) and scaled for the icon, the field
 picture and the plain large pictures; the items with several views have their own large
@@ -45,17 +45,15 @@ def draw(item):
     if item == "Goggle":
         return goggle_body(100 / 560, level=0)
     if item == "Frame":
-        return (R(12, 38, 76, 24, "url(#steel)", 10, "#4b535a", 2) + C(30, 50, 8, "#0f1820", "#4b535a", 2)
-                + C(70, 50, 8, "#0f1820", "#4b535a", 2) + C(30, 50, 4, "#4dffcc", op=0.5) + C(70, 50, 4, "#4dffcc", op=0.5)
-                + R(44, 30, 12, 10, "#6f787f", 2) + R(16, 40, 68, 4, "#ffffff", 2, op=0.5))
+        return G(hud_unit(False), "translate(0 34) scale(0.4545)")
     if item == "Hand":
         return glove(0, 0, 1)
     if item == "Module":
         return module_chip(50, 50, 1)
     if item == "PlugBlue":
-        return plug("blueplug", "#1d4c8c", lit=False)
+        return plug("blueplug", "#1d4c8c", lit=False) + C(50, 44, 9, "#ffffff", "#1d4c8c", 1.5)
     if item == "PlugOrange":
-        return plug("orangeplug", "#9a4f0c", lit=False, open_end=True)
+        return plug("orangeplug", "#9a4f0c", lit=False, open_end=True) + R(43, 53, 14, 12, "#ffffff", 1, "#9a4f0c", 1)
     if item == "InPlug":
         return (R(34, 20, 32, 44, "url(#steel)", 4, "#4b535a", 2) + R(40, 64, 6, 20, "#d9c16b", 1, "#8e6c12", 1)
                 + R(54, 64, 6, 20, "#d9c16b", 1, "#8e6c12", 1) + R(38, 28, 24, 8, "#2b3138", 2) + C(50, 46, 6, "#f08a24", op=0.8)
@@ -195,12 +193,9 @@ ITEMS = ["Driver", "Goggle", "Frame", "Hand", "Module", "PlugBlue", "PlugOrange"
 # Items drawn plain in the item view (the others have views of their own below).
 PLAIN_LARGE = ["Frame", "Hand", "Module", "PlugBlue", "InPlug", "Liquid", "Card", "Key"]
 
-# Field pictures: name -> (item, width, height). The rooms place them.
-FIELD = {"driver": ("Driver", 220, 160), "goggle": ("Goggle", 260, 150), "frame": ("Frame", 180, 120),
-         "hand": ("Hand", 160, 170), "module": ("Module", 160, 130), "plugblue": ("PlugBlue", 120, 150),
-         "plugorange": ("PlugOrange", 120, 150), "inplug": ("InPlug", 110, 130), "gun": ("Gun", 240, 180),
-         "liquid": ("Liquid", 120, 150), "card": ("Card", 170, 120), "cube": ("Cube", 170, 170),
-         "key": ("Key", 160, 110), "photo": ("Photo", 170, 140)}
+# Field pictures: name -> (item, width, height). The rooms draw their own; the module lies
+# in the cube's second box, which is the item view's.
+FIELD = {"module": ("Module", 160, 130)}
 
 
 def large(name, w, h, body, desc):
@@ -235,10 +230,9 @@ def build_driver():
     large("driver_front", 500, 500, front, "screwdriver, front (DriverTurn2)")
     tip = (C(250, 230, 170, "#1b2430", "#9fe9dc", 3, op=0.9)
            + G(R(-30, -200, 60, 260, "url(#steelh)", 6, "#4b535a", 3), "translate(250 330)")
-           + G(PG([(0, -70), (60, 35), (-60, 35)], "#6f787f", "#2b3138", 4) + PG([(0, -40), (34, 20), (-34, 20)], "#b9c1c7"),
-               "translate(250 190)")
-           + T(250, 400, "三角ビット", 30, "#f4e2b8"))
-    large("driver_back", 500, 500, tip, "screwdriver, its tip close up: a three-cornered bit (DriverTurn1)")
+           + star(250, 190, 90, "#6f787f", "#2b3138", 4) + star(250, 190, 52, "#b9c1c7")
+           + T(250, 400, "星形ビット", 30, "#f4e2b8"))
+    large("driver_back", 500, 500, tip, "screwdriver, its tip close up: a star-shaped bit (DriverTurn1)")
 
 
 def hud_unit(lit):
@@ -293,7 +287,7 @@ def build_gun():
 
 
 def build_plug():
-    front = soft_shadow(250, 450, 140, 18, 0.2) + fit(plug("orangeplug", "#9a4f0c", lit=False, open_end=True), 500, 500, 0.86)
+    front = soft_shadow(250, 450, 140, 18, 0.2) + fit(draw("PlugOrange"), 500, 500, 0.86)
     large("plugorange_front", 500, 500, front, "orange plug, front: an empty socket at its head (TurnPlugOrange2)")
     back = (soft_shadow(250, 450, 140, 18, 0.2) + fit(plug("orangeplug", "#9a4f0c", lit=False), 500, 500, 0.86)
             + R(150, 210, 200, 60, "#f4f1e6", 6, "#9a4f0c", 2) + T(250, 240, "部品不足", 28, "#e0463c"))

@@ -287,12 +287,14 @@ def read_hint_table(path, start_heading, end_heading, font_stand_ins=None):
             break
         m = re.match(r"^\| *(\d+) *\| *`?([A-Za-z_0-9]+)`? *\| (.+?) \| (.+?) \|$", line)
         if m:
-            rows.append((int(m.group(1)), m.group(2), _stand_in(m.group(3).strip(), font_stand_ins),
-                         _stand_in(m.group(4).strip(), font_stand_ins)))
+            rows.append((int(m.group(1)), m.group(2), for_the_font(m.group(3).strip(), font_stand_ins),
+                         for_the_font(m.group(4).strip(), font_stand_ins)))
     return rows
 
 
-def _stand_in(s, stand_ins):
+def for_the_font(s, stand_ins):
+    """The design sheet's text as a page shows it: line breaks for "<br>", and the signs the
+    game's font has no glyph for replaced by their stand-ins."""
     s = s.replace("<br>", "\n")
     for sign, other in (stand_ins or {}).items():
         s = s.replace(sign, other)

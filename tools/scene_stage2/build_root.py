@@ -241,6 +241,24 @@ def build_overlay():
 
 # ---- the menu (menu.json, menu_hintpages.json) -------------------------------------------
 
+# Signs of the design sheet that the game's font (Noto Sans CJK) has no glyph for, and what
+# the pages write instead.
+FONT_STAND_INS = {"✕": "×", "⟲": "回転"}
+
+
+def hint_rows():
+    rows = ui.read_hint_table(DESIGN, "## 7.", "## 8.", FONT_STAND_INS)
+    assert [r[0] for r in rows] == list(range(22)), "the design's hint table should list events 0 to 21"
+    return rows
+
+
+def how_to_play(design):
+    block = design.split("**How to play**", 1)[1].split("## 8.", 1)[0]
+    lines = [ui.for_the_font(line[1:].strip(), FONT_STAND_INS) for line in block.split("\n") if line.startswith(">")]
+    assert lines, "the design's how-to-play text is missing"
+    return lines
+
+
 def read_design():
     if not os.path.exists(DESIGN):
         sys.exit("build_root.py: %s is missing: the hint pages and clues come from it" % DESIGN)
@@ -429,13 +447,13 @@ def write(path, data):
 
 def main():
     design = read_design()
-    rows = arl.hint_rows(design)
+    rows = hint_rows()
     write("Stage2.json", build_root(room_sprite_params()))
     write("Stage2/ui.json", build_ui())
     write("Stage2/itemviews.json", build_item_views())
     write("Stage2/ar.json", build_ar())
     write("Stage2/ui_overlay.json", build_overlay())
-    write("Stage2/menu.json", build_menu(arl.how_to_play(design)))
+    write("Stage2/menu.json", build_menu(how_to_play(design)))
     write("Stage2/menu_hintpages.json", build_hint_pages(rows))
     write("Stage2/ending.json", build_ending())
 
