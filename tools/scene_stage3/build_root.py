@@ -410,13 +410,15 @@ def solve_manager():
 
 
 def solve_params():
-    """The dial faces of the island's puzzles: the sprite lists the island's scripts drew,
-    read from the island's own parameter file when it has one."""
-    path = os.path.join(SCENES, "Stage3", "room_params.json")
-    if os.path.exists(path):
-        with open(path, encoding="utf-8") as f:
-            return json.load(f).get("SolveManager_Stage3", {})
-    return {}
+    """The faces the puzzle controller puts on the island's dials and the roof box's handle,
+    drawn by the island's scripts (the design sheet's list of puzzle parts)."""
+    return {
+        "Yashinoki_Box2_DialImage": [sprite("parts/dial_wood_%d" % v) for v in range(7)],
+        "Sanbashi_Box_DialImage": [sprite("parts/dial_brass_%d" % v) for v in range(5)],
+        # 0 tilted left, 1 tilted right, 2 at rest
+        "RoofBox_Button_Dial": [sprite("parts/roof_handle_left"), sprite("parts/roof_handle_right"),
+                                sprite("parts/roof_handle_rest")],
+    }
 
 
 EFFECTS = ["Effect_Answer_OK", "Effect_Answer_NG", "Effect_GameEnd", "Effect_ItemGet", "Effect_ItemSel",
