@@ -481,7 +481,23 @@ FRAGMENTS = [
 ]
 
 
+def sprite_lists():
+    """The value sprites of the dials and the roof box's handle, for the puzzle controller;
+    the root scene reads them from room_params.json."""
+    def parts(names):
+        return ["stage3/parts/" + n for n in names]
+    return {"SolveManager_Stage3": {
+        "Yashinoki_Box2_DialImage": parts("dial_wood_%d" % v for v in range(7)),
+        "Sanbashi_Box_DialImage": parts("dial_brass_%d" % v for v in range(5)),
+        # handle left, handle right, handle at rest
+        "RoofBox_Button_Dial": parts(["roof_handle_left", "roof_handle_right", "roof_handle_rest"]),
+    }}
+
+
 def main():
+    scene.write_json(os.path.join(OUT_DIR, "room_params.json"), dict(
+        {"comment": "Sprite lists of the island's puzzle parts (written by " + MADE_BY + "; change the script and "
+                    "run it again)"}, **sprite_lists()))
     includes = []
     for file_name, comment, make in FRAGMENTS:
         scene.write_json(os.path.join(OUT_DIR, file_name), scene.fragment(comment, make(), MADE_BY), scene.format_fragment)
