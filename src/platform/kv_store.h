@@ -38,8 +38,11 @@ public:
 std::unique_ptr<KeyValueStore> make_memory_store();
 
 // The player's store: an SQLite database at `path`. Every write is committed at once.
-// A file that cannot be opened or is damaged is moved aside (kept) and a fresh store
-// starts; the log says so in one line. Never returns null.
+// A file that is damaged or not ours (empty, other tables, values of other types) is moved
+// aside (kept) and a fresh store starts. A file that can only be read shows its progress
+// for the session without saving. Where the file cannot be written for now (a full disk),
+// the saved progress is shown and changes wait in memory until a write gets through.
+// Each of these says so in the log. Never returns null.
 std::unique_ptr<KeyValueStore> open_sqlite_store(const std::string& path);
 
 }  // namespace deguchi

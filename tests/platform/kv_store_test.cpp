@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -17,6 +19,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -331,6 +334,16 @@ bool read_exact(int fd, void* buffer, std::size_t size) {
     return true;
 }
 
+// Reads all the child wrote and waits for it; true when it exited normally with 0.
+bool finish_child(const Child& child, std::string& written) {
+    char buffer[4096];
+    for (ssize_t got; (got = read(child.from_child, buffer, sizeof buffer)) > 0;) written.append(buffer, got);
+    close(child.from_child);
+    int status = 0;
+    waitpid(child.pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 std::string durability_key(std::int32_t i) { return "Save_Stage1_arrayItem_" + std::to_string(i); }
 
 TEST(SqliteStore, KilledWriterLosesNoAcknowledgedWrite) {
@@ -391,6 +404,12 @@ void make_database(const std::string& path, const char* sql) {
     sqlite3_close(db);
 }
 
+// A store of this game holding one extra value written by something else.
+void add_row(const std::string& path, const std::string& value_sql) {
+    make_real_store(path);
+    make_database(path, ("INSERT INTO progress VALUES ('Save_Stage1_ClearFlg', " + value_sql + ")").c_str());
+}
+
 struct DamageCase {
     const char* name;
     std::function<void(const std::string& path)> damage;
@@ -418,6 +437,21 @@ const std::vector<DamageCase>& damage_cases() {
          {}},
         {"a progress table of another shape",
          [](const std::string& path) { make_database(path, "CREATE TABLE progress(key TEXT, value INTEGER)"); },
+         {}},
+        // SQLite would take these for a new database; the game never leaves one, so such a
+        // file came from elsewhere and may matter to someone.
+        {"zero length", [](const std::string& path) { write_bytes(path, ""); }, {}},
+        {"one byte", [](const std::string& path) { write_bytes(path, "S"); }, {}},
+        {"a database without tables", [](const std::string& path) { make_database(path, "PRAGMA user_version=3"); }, {}},
+        // Values this game never writes: reading them as missing would quietly drop progress.
+        {"an integer beyond 32 bits", [](const std::string& path) { add_row(path, "4294967296"); }, {}},
+        {"a real number", [](const std::string& path) { add_row(path, "1.5"); }, {}},
+        {"a blob", [](const std::string& path) { add_row(path, "x'0102'"); }, {}},
+        {"a key that is not text",
+         [](const std::string& path) {
+             make_real_store(path);
+             make_database(path, "INSERT INTO progress VALUES (x'41', 1)");
+         },
          {}},
     };
     return cases;
@@ -476,16 +510,16 @@ TEST(SqliteStore, DamagedFileIsKeptAsideAndAFreshStoreStarts) {
     }
 }
 
-TEST(SqliteStore, EmptyFileIsAFreshStoreNotDamage) {
+TEST(SqliteStore, WhatAnInterruptedCreationLeftIsRemovedWithoutComplaint) {
     TempFolder folder;
     const std::string path = folder.file("progress.db");
-    write_bytes(path, "");
+    write_bytes(path + ".new", "");
+    write_bytes(path + ".new-journal", random_bytes(512, 5));
     LogRecorder log;
-    auto store = open_sqlite_store(path);
-    store->set_int("Save_Opening_ClearFlg", 1);
-    EXPECT_EQ(store->get_int("Save_Opening_ClearFlg"), 1);
-    EXPECT_TRUE(folder.names_starting_with("progress.db.damaged").empty());
+    open_sqlite_store(path)->set_int("Save_Opening_ClearFlg", 1);
     EXPECT_TRUE(log.lines().empty());
+    EXPECT_EQ(folder.names_starting_with("progress.db"), (std::vector<std::string>{"progress.db"}));
+    EXPECT_EQ(open_sqlite_store(path)->get_int("Save_Opening_ClearFlg"), 1);
 }
 
 std::string stamp_at(std::time_t when) {
@@ -566,16 +600,202 @@ TEST(SqliteStore, FolderThatCannotBeCreatedFallsBackToMemory) {
     EXPECT_EQ(read_bytes(folder.file("not-a-folder")), "plain file");
 }
 
-TEST(SqliteStore, ReadOnlyFolderFallsBackToMemoryAndLeavesTheFileAlone) {
-    if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
-    TempFolder folder;
-    const std::string path = folder.file("save/progress.db");
-    open_sqlite_store(path)->set_int("Save_Stage1_ClearFlg", 1);
-    const std::string original = read_bytes(path);
-    fs::permissions(folder.file("save"), fs::perms::owner_read | fs::perms::owner_exec);
+const Snapshot& saved_progress() {
+    static const Snapshot progress = {{"Save_Stage1_ClearFlg", 1},
+                                      {"Save_Stage1_arrayItem_0", std::string("ExitKey")},
+                                      {"Save_Stage2_Goggle_Level", 2}};
+    return progress;
+}
 
-    expect_memory_fallback(path);
-    EXPECT_EQ(read_bytes(path), original);
+void save_progress(const std::string& path) {
+    auto store = open_sqlite_store(path);
+    for (const auto& [key, value] : saved_progress()) put(*store, key, value);
+}
+
+// What a session on a store that can only be read must do: show the saved progress, say
+// once that nothing is saved, keep its own changes in memory and leave every file alone.
+// Returns what went wrong, one line each.
+std::string read_only_session_problems(const TempFolder& folder, const std::string& path) {
+    std::string problems;
+    const auto check = [&](bool ok, const std::string& what) {
+        if (!ok) problems += what + "\n";
+    };
+    const auto files = [&] {
+        std::vector<std::pair<std::string, std::string>> found;
+        for (const auto& entry : fs::recursive_directory_iterator(folder.path())) {
+            if (entry.is_regular_file()) found.emplace_back(entry.path().string(), read_bytes(entry.path().string()));
+        }
+        std::sort(found.begin(), found.end());
+        return found;
+    };
+    const auto before = files();
+    {
+        LogRecorder log;
+        auto store = open_sqlite_store(path);
+        check(snapshot(*store) == saved_progress(), "the saved progress is not shown");
+        store->set_int("Save_Stage1_ClearFlg", 0);
+        store->set_string("Save_Stage3_arrayItem_0", "Coin");
+        check(store->get_int("Save_Stage1_ClearFlg", -1) == 0 && store->get_string("Save_Stage3_arrayItem_0") == "Coin",
+              "the session's changes do not read back");
+        store->save();
+        store->delete_all();
+        check(store->entries().empty(), "a clear does not read as empty");
+        store.reset();
+        check(log.lines().size() == 1, "expected one log line, got " + std::to_string(log.lines().size()));
+        for (const auto& [level, line] : log.lines()) {
+            check(level == log::Level::Error && line.find(path) != std::string::npos &&
+                      line.find("cannot be saved this session") != std::string::npos,
+                  "unexpected log line: " + line);
+        }
+    }
+    check(files() == before, "a file changed, appeared or went away");
+    return problems;
+}
+
+TEST(SqliteStore, StoreThatCanOnlyBeReadShowsItsProgressAndIsNeverMovedAside) {
+    if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind root; the read-only mount test covers this as root";
+    const struct {
+        const char* name;
+        fs::perms file;
+        fs::perms folder;
+    } cases[] = {
+        {"read-only file", fs::perms::owner_read, fs::perms::owner_all},
+        {"read-only folder", fs::perms::owner_read | fs::perms::owner_write,
+         fs::perms::owner_read | fs::perms::owner_exec},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const std::string path = folder.file("save/progress.db");
+        save_progress(path);
+        fs::permissions(path, c.file);
+        fs::permissions(folder.file("save"), c.folder);
+        EXPECT_EQ(read_only_session_problems(folder, path), "");
+    }
+}
+
+// Runs `body` in a child process with a tmpfs of `kilobytes` of its own mounted over
+// `folder`; the mount goes away with the child. Returns what the body reported, or
+// nullopt when this machine allows no private mount.
+std::optional<std::string> on_private_tmpfs(const TempFolder& folder, int kilobytes,
+                                            const std::function<std::string()>& body) {
+    const Child child = start_child([&](int to_parent) {
+        const uid_t uid = geteuid();
+        const gid_t gid = getegid();
+        std::string result = "no private mount";
+        if (unshare(CLONE_NEWNS | (uid == 0 ? 0 : CLONE_NEWUSER)) == 0) {
+            if (uid != 0) {
+                // Root inside a user namespace of its own, mapped to the caller.
+                write_bytes("/proc/self/setgroups", "deny");
+                write_bytes("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1");
+                write_bytes("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1");
+            }
+            const std::string options = "size=" + std::to_string(kilobytes) + "k";
+            if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                mount("tmpfs", folder.path().c_str(), "tmpfs", 0, options.c_str()) == 0) {
+                result = "ran:" + body();
+            }
+        }
+        if (write(to_parent, result.data(), result.size()) < 0) _exit(1);
+    });
+    std::string reported;
+    if (!finish_child(child, reported)) return "the child process failed\n";
+    if (reported.rfind("ran:", 0) != 0) return std::nullopt;
+    return reported.substr(4);
+}
+
+bool remount_read_only(const TempFolder& folder) {
+    return mount(nullptr, folder.path().c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+}
+
+TEST(SqliteStore, StoreOnAReadOnlyMountShowsItsProgressAndIsNeverMovedAside) {
+    // The side files are what a killed session leaves: reading must not need to change them.
+    for (const bool killed_session : {false, true}) {
+        SCOPED_TRACE(killed_session ? "left by a killed session" : "closed cleanly");
+        TempFolder folder;
+        const std::string path = folder.file("progress.db");
+        const auto problems = on_private_tmpfs(folder, 4096, [&]() -> std::string {
+            if (killed_session) {
+                auto store = open_sqlite_store(path);
+                for (const auto& [key, value] : saved_progress()) put(*store, key, value);
+                const std::string wal = read_bytes(path + "-wal");
+                const std::string shm = read_bytes(path + "-shm");
+                store.reset();
+                write_bytes(path + "-wal", wal);
+                write_bytes(path + "-shm", shm);
+            } else {
+                save_progress(path);
+            }
+            if (!remount_read_only(folder)) return "cannot remount read-only\n";
+            return read_only_session_problems(folder, path);
+        });
+        if (!problems) GTEST_SKIP() << "this machine allows no private mount";
+        EXPECT_EQ(*problems, "");
+    }
+}
+
+// Fills the mount until a write fails; the file is deleted again to give the space back.
+void fill_disk(const std::string& filler) {
+    std::ofstream out(filler, std::ios::binary);
+    const std::string block(4096, '\0');
+    while (out.write(block.data(), block.size()) && out.flush()) {
+    }
+}
+
+TEST(SqliteStore, DiskFullAtStartShowsTheSavedProgressAndSavesTheSessionOnceSpaceReturns) {
+    for (const bool first_launch : {false, true}) {
+        SCOPED_TRACE(first_launch ? "first launch" : "saved progress");
+        TempFolder folder;
+        const std::string path = folder.file("progress.db");
+        const std::string filler = folder.file("filler");
+        const auto problems = on_private_tmpfs(folder, 512, [&] {
+            std::string found;
+            const auto check = [&](bool ok, const std::string& what) {
+                if (!ok) found += what + "\n";
+            };
+            Snapshot expected = first_launch ? Snapshot{} : saved_progress();
+            if (!first_launch) save_progress(path);
+            fill_disk(filler);
+            {
+                LogRecorder log;
+                auto store = open_sqlite_store(path);
+                check(snapshot(*store) == expected, "the saved progress is not shown");
+                check(!log.at(log::Level::Error).empty(), "the full disk was not logged");
+                check(folder.names_starting_with("progress.db.damaged").empty(), "the store was moved aside");
+                store->set_int("Save_Stage1_EventClearFlg_Desk_2Lock", 1);
+                store->set_string("Save_Stage1_arrayItemBox_0", "Battery");
+                check(store->get_int("Save_Stage1_EventClearFlg_Desk_2Lock") == 1, "a change does not read back");
+                fs::remove(filler);
+                store->set_int("Save_Stage1_ClearFlg", 1);
+                check(!log.at(log::Level::Info).empty(), "saving again was not logged");
+            }
+            expected.emplace_back("Save_Stage1_EventClearFlg_Desk_2Lock", 1);
+            expected.emplace_back("Save_Stage1_arrayItemBox_0", std::string("Battery"));
+            expected.emplace_back("Save_Stage1_ClearFlg", 1);
+            std::sort(expected.begin(), expected.end());
+            expected.erase(std::unique(expected.begin(), expected.end(),
+                                       [](const auto& a, const auto& b) { return a.first == b.first; }),
+                           expected.end());
+            check(snapshot(*open_sqlite_store(path)) == expected, "the session was not saved once space returned");
+            return found;
+        });
+        if (!problems) GTEST_SKIP() << "this machine allows no private mount";
+        EXPECT_EQ(*problems, "");
+    }
+}
+
+TEST(SqliteStore, WriteAheadLogStaysSmallOverALongSession) {
+    TempFolder folder;
+    const std::string path = folder.file("progress.db");
+    auto store = open_sqlite_store(path);
+    std::uintmax_t largest = 0;
+    for (int i = 0; i < 3000; ++i) {
+        store->set_int("Save_Stage2_Use_Driver_Counter", i);
+        store->set_string("Save_Stage1_arrayItemBox_" + std::to_string(i % 30), "Item" + std::to_string(i));
+        if (i % 50 == 0) largest = std::max(largest, fs::file_size(path + "-wal"));
+    }
+    EXPECT_LE(largest, 256u * 1024u);
+    EXPECT_EQ(store->get_int("Save_Stage2_Use_Driver_Counter"), 2999);
 }
 
 // The child fills the store, then the disk "fills up": the file-size limit is pinned to
@@ -639,12 +859,7 @@ TEST(SqliteStore, WritesThatFailForLackOfSpaceAreRetriedOnceSpaceReturns) {
         const std::string path = folder.file("progress.db");
         const Child child = start_child([&](int to_parent) { run_out_of_space(path, c.clear_while_full, to_parent); });
         std::string problems;
-        char buffer[4096];
-        for (ssize_t got; (got = read(child.from_child, buffer, sizeof buffer)) > 0;) problems.append(buffer, got);
-        close(child.from_child);
-        int status = 0;
-        waitpid(child.pid, &status, 0);
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        ASSERT_TRUE(finish_child(child, problems));
         EXPECT_EQ(problems, "");
 
         std::vector<std::string> keys;
