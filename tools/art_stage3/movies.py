@@ -1,6 +1,7 @@
-"""The boat's arrival and departure, told in still pictures that the item manager fades
-in and out: the sea seen from the beach with the boat far, nearer and at the pier; the
-boat at the pier with its engine running; the island left behind; the open sea at sunset.
+"""The boat's departure, told in still pictures that the item manager fades in and out:
+the boat at the pier with its engine running, the island left behind, the open sea at
+sunset, and the leaving boat drawn as the island draws it moored at the pier. (The
+arrival is played on the island's own picture of wall 1 with its moored boat.)
 """
 from ui_lib import (P, R, C, E, L, PA, PG, T, G, defs, lgrad, rgrad, svg, shadow)
 
@@ -28,13 +29,13 @@ def cloud(x, y, k=1.0, op=0.85):
 
 
 def boat(k=1.0, lit=False):
-    """A small white motor boat seen from its left side, bow to the left, in a box 300x160 at scale 1."""
-    s = defs(lgrad("hl", [(0, "#ffffff"), (1, "#c9d3dc")]))
-    s += PA("M10 90 L290 90 L260 140 L50 140 Z", "url(#hl)", "#4f5c68", 4)
-    s += R(40, 98, 210, 10, P["sea2"]) + PA("M10 90 L290 90", "none", "#e04a3c", 6)
-    s += PA("M110 90 L130 40 L230 40 L250 90 Z", "#eef3f7", "#4f5c68", 4)
-    s += R(142, 50, 36, 26, "#5aa9d6", 3, "#2f5a78", 2) + R(188, 50, 36, 26, "#5aa9d6", 3, "#2f5a78", 2)
-    s += R(226, 20, 6, 22, "#4f5c68") + C(229, 18, 5, "#ffd23a" if lit else "#b0b6bc")
+    """The island's white motor boat (white hull, blue band, cabin with a blue window) seen
+    from its side, in a box 300x160 at scale 1."""
+    s = defs(lgrad("hl", [(0, "#ffffff"), (1, "#d5dde3")]))
+    s += PA("M10 80 L290 80 L254 140 L46 140 Z", "url(#hl)", "#5d6a72", 4)
+    s += R(10, 80, 280, 12, "#2f5f8a")
+    s += R(110, 30, 90, 50, "#e9eef1", 8, "#5d6a72", 3) + R(122, 38, 66, 18, "#6fb7d8", 4)
+    s += R(186, 12, 5, 20, "#5d6a72") + C(188, 10, 5, "#ffd23a" if lit else "#b0b6bc")
     s += PA("M0 146 Q150 160 300 146", "none", "#ffffff", 4, op=0.7)
     return G(s, f"scale({k:g})")
 
@@ -44,17 +45,6 @@ def pier(x, y, length, k=1.0):
     for i in range(0, int(length), int(60 * k)):
         s += R(x + i + 6, y + 18 * k, 10 * k, 60 * k, P["woodd"])
     return s
-
-
-def arrival():
-    bg = sky_and_sea(520, "#6fbfe6", "#d8f1fa", "#2b9fc8", "#0f4f73") + cloud(160, 170) + cloud(560, 260, 0.7)
-    bg += PA("M0 1280 L0 980 Q240 940 420 1000 Q560 1040 720 1010 L720 1280 Z", P["sand"])
-    bg += PA("M0 1000 Q240 960 420 1020 Q560 1060 720 1030", "none", "#ffffff", 8, op=0.6)
-    bg += pier(360, 860, 360)
-    svg("movies/come_sea.svg", W, H, bg, "the sea from the beach beside the pier, waiting for the boat (MovieCome_Boat)")
-    for i, (k, note) in enumerate([(0.25, "far out near the horizon"), (0.6, "half-way in"), (1.3, "alongside the pier")]):
-        w, h = int(300 * k) + 8, int(160 * k) + 8
-        svg(f"movies/come_boat{i}.svg", w, h, G(boat(k), "translate(4 4)"), f"the arriving boat, {note} (Boat {i})")
 
 
 def departure():
@@ -67,7 +57,7 @@ def departure():
     s += C(360, 1080, 110, "none", "#3a2a1a", 18) + L(360, 970, 360, 1190, "#3a2a1a", 10) + L(250, 1080, 470, 1080, "#3a2a1a", 10)
     s += C(360, 1080, 26, "#5a4028")
     for i, (x, y, r) in enumerate(((620, 860, 26), (650, 800, 36), (690, 730, 48))):
-        s += C(x, y, r, "#c9d1d8", op=0.5 - i * 0.1)
+        s += C(x, y, r, "#e4e9ee", op=0.28 - i * 0.07)
     svg("movies/go_pier.svg", W, H, s, "aboard the boat at the pier, the engine running (Go_Boat_Base)")
     island = (PA("M120 620 Q250 470 420 520 Q560 560 620 620 Z", P["palmd"]) + PA("M100 620 Q360 590 640 620 Z", P["sand"])
               + PA("M300 520 Q292 440 310 380", "none", P["woodd"], 8) + PA("M310 380 q-50 0 -80 30 M310 380 q50 -6 80 24 M310 380 q-30 -30 -60 -30 M310 380 q30 -34 70 -28", "none", P["palm"], 14))
@@ -84,5 +74,4 @@ def departure():
 
 
 def build():
-    arrival()
     departure()

@@ -284,11 +284,15 @@ def build_hint_pages(rows):
 # ---- movies.json: the boat coming in ------------------------------------------------------
 
 def build_movies():
+    # Played on the island's own picture of wall 1: the boat comes in from the horizon and
+    # stops where the island shows it moored (PanelBoat[0]), in the island's drawing of it.
+    boat = "parts/panelboat_0"
     come = obj("MovieCome_Boat", active=False, comment="the boat coming in to the pier, shown between two black fades",
-               image=image(sprite("movies/come_sea"), blocks=True), children=[
-                   obj("Boat_Come0", [150, 125], image=image(sprite("movies/come_boat0"), CLEAR)),
-                   obj("Boat_Come1", [60, 20], image=image(sprite("movies/come_boat1"), CLEAR)),
-                   obj("Boat_Come2", [-130, -190], image=image(sprite("movies/come_boat2"), CLEAR)),
+               image=image(color="#0b0d12", blocks=True), children=[
+                   obj("MovieCome_Boat_View", [0, 100], image=image(sprite("walls/wall1"))),
+                   obj("Boat_Come0", [-40, 166], image=image(sprite(boat), CLEAR, size=[60, 33])),
+                   obj("Boat_Come1", [120, 128], image=image(sprite(boat), CLEAR, size=[120, 66])),
+                   obj("Boat_Come2", [238, 78], image=image(sprite(boat), CLEAR, size=[200, 110])),
                ])
     return su.fragment("The boat coming to the island (written by %s)" % MADE_BY, [come])
 
