@@ -62,7 +62,11 @@ void ItemManager::start() {
 
         if (box[i].empty()) continue;
         Object* icon = box_icon(box[i]);
-        if (!icon) continue;
+        if (!icon) {
+            log::warning("item box: the save puts \"" + box[i] + "\" in slot " + std::to_string(i) + " (" +
+                         config_.arrayItemBox_key(i) + "), but this stage has no such item; the slot stays empty");
+            continue;
+        }
         if (slot_has_place(i)) icon->local_position() = {slot_x(i), kBoxSlotY, 0};
         if (config_.pages > 1 && i >= config_.slots_per_page) {
             icon->set_active(false);
