@@ -208,6 +208,8 @@ TEST(Stage2Panels, BackToTheTankRoomWallHidesItsCloseUpsButNotTheLensViews) {
     Stage2Game game;
     game.panels().OnClickObject("Panel0_LargeRobot");
     game.panels().OnClickObject("Panel0_LargeRobot_Lenz");
+    game.panels().OnClickObject("Panel0_LargeRobot_Lenz_Large");
+    game.panels().OnClickArrow("Back");
     game.panels().OnClickArrow("Back");
     EXPECT_TRUE(game.shown("Panel0_LargeRobot")) << "still one level down";
     game.panels().OnClickArrow("Back");
