@@ -169,15 +169,19 @@ void PanelChanger_Stage3::fade_all(const std::vector<ObjectRef>& images, float a
         if (Object* image = ref.get()) tweens().play(Tween::alpha(image->handle(), alpha, seconds));
 }
 
+Task PanelChanger_Stage3::shimmer(const std::vector<ObjectRef>& images, float rest) {
+    fade_all(images, 0.5f, 0.5f);
+    co_await wait_seconds(1);
+    fade_all(images, 0, 0.5f);
+    co_await wait_seconds(rest);
+}
+
 Task PanelChanger_Stage3::Fish_Animation() {
     co_await wait_seconds(1.5);
     for (int repeat = 0; repeat < kRepeats; ++repeat) {
         if (position_val_Y == kBackFromFishY) co_return;
         co_await wait_seconds(1.5);
-        fade_all(Panel1_Fish, 0.5f, 0.5f);
-        co_await wait_seconds(1);
-        fade_all(Panel1_Fish, 0, 0.5f);
-        co_await wait_seconds(1);
+        co_await shimmer(Panel1_Fish, 1);
         for (const FishBlink& blink : kFishBlinks) {
             Object* fish = image_at(Panel1_Fish, blink.image, "Panel1_Fish");
             if (fish) tweens().play(Tween::alpha(fish->handle(), 0.5f, 1));
@@ -209,10 +213,7 @@ Task PanelChanger_Stage3::Bird_Animation() {
     for (int repeat = 0; repeat < kRepeats; ++repeat) {
         if (position_val_Y == kBackFromRoofY) co_return;
         co_await wait_seconds(0.5);
-        fade_all(Panel2_Bird, 0.5f, 0.5f);
-        co_await wait_seconds(1);
-        fade_all(Panel2_Bird, 0, 0.5f);
-        co_await wait_seconds(1.5);
+        co_await shimmer(Panel2_Bird, 1.5f);
         co_await bird_flies(0, kBirdHighRight, kBirdHighLeft);
         flare(Panel2_Bird, 2);
         co_await wait_seconds(1.5);

@@ -63,6 +63,8 @@ private:
     void stop_ambient(Ambient& ambient, const std::vector<ObjectRef>& images);
     bool ambient_running(const Ambient& ambient) const;
     void fade_all(const std::vector<ObjectRef>& images, float alpha, float seconds);
+    // All the images half in over 0.5 s, and a second later out over 0.5 s; then `rest` seconds.
+    Task shimmer(const std::vector<ObjectRef>& images, float rest);
     // A flare: the image fades in over 0.5 s and out again over 0.5 s.
     void flare(const std::vector<ObjectRef>& images, int index);
     Object* image_at(const std::vector<ObjectRef>& images, int index, const char* what) const;

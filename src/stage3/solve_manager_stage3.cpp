@@ -191,14 +191,16 @@ Task SolveManager_Stage3::Yashinoki_Box1_Event(std::string Mode) {
 }
 
 void SolveManager_Stage3::OnClick_Button_Yashinoki_Box2(int ButtonNum) {
-    if (!yashinoki_box2.wheels().has(ButtonNum)) {
-        yashinoki_box2.tap(ButtonNum, kBox2DialTap);  // reports the missing dial
-        return;
-    }
-    const int before = yashinoki_box2.wheels().value(ButtonNum);
-    yashinoki_box2.tap(ButtonNum, kBox2DialTap);
-    if (yashinoki_box2.wheels().value(ButtonNum) != before)
-        pop(part_at(Yashinoki_Box2_Dial, ButtonNum, "Yashinoki_Box2_Dial"), 0.2f, 0);
+    turn_dial_and_pop(yashinoki_box2, ButtonNum, kBox2DialTap, Yashinoki_Box2_Dial, 0.2f, 0);
+}
+
+void SolveManager_Stage3::turn_dial_and_pop(WheelLock& lock, int dial, const TapStyle& tap,
+                                            const std::vector<ObjectRef>& dials, float hold, float back) {
+    // A tap the guard or a solved box drops leaves the value as it was: then nothing pops.
+    const int before = lock.wheels().value(dial);
+    lock.tap(dial, tap);
+    if (lock.wheels().has(dial) && lock.wheels().value(dial) != before)
+        pop(part_at(dials, dial, lock.name().c_str()), hold, back);
 }
 
 void SolveManager_Stage3::OnClick_Button_Yashinoki_Box2_Hantei() {
@@ -336,14 +338,7 @@ Task SolveManager_Stage3::door_pipe_opens() {
 // ---- The pier box ----
 
 void SolveManager_Stage3::OnClick_Button_Sanbashi_Box(int ButtonNum) {
-    if (!sanbashi_box.wheels().has(ButtonNum) || sanbashi_box.solved()) {
-        sanbashi_box.tap(ButtonNum, kPierDialTap);  // reports a missing dial; a solved box takes nothing
-        return;
-    }
-    const int before = sanbashi_box.wheels().value(ButtonNum);
-    sanbashi_box.tap(ButtonNum, kPierDialTap);
-    if (sanbashi_box.wheels().value(ButtonNum) != before)
-        pop(part_at(Sanbashi_Box_Button, ButtonNum, "Sanbashi_Box_Button"), 0.1f, 0.2f);
+    turn_dial_and_pop(sanbashi_box, ButtonNum, kPierDialTap, Sanbashi_Box_Button, 0.1f, 0.2f);
 }
 
 Task SolveManager_Stage3::Sanbashi_Box_Event(std::string Mode) {

@@ -153,6 +153,8 @@ private:
     void slide_and_back(Object* part, Vec3 out, Vec3 rest);
     // Scale 0 at once, held for `hold`, then back to 1 over `back`.
     void pop(Object* image, float hold, float back);
+    void turn_dial_and_pop(WheelLock& lock, int dial, const TapStyle& tap, const std::vector<ObjectRef>& dials,
+                           float hold, float back);
     void set_alpha(const ObjectRef& target, float alpha);
     void set_handle_sprite(int index);
     Task handle_back_to_rest();
