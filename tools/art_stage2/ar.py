@@ -96,8 +96,8 @@ def build():
 
     # ---- the six-pad ----
     panel = holo_panel(440, 600, "WHITE PANEL")
-    # the pad's outline round the keys; the pad's centre lies 86 below the panel's centre
-    panel += PG(hexagon(220, 300 + 86, 205), "none", HUD, 1.5, op=0.4)
+    # the pad's outline round the keys, centred where the keys' centre is
+    panel += PG(hexagon(220, 300 - (lay.PAD_CENTRE[1] - lay.PAD_BASE[1]), 205), "none", HUD, 1.5, op=0.4)
     a("pad_panel", 440, 600, panel, "the white panel's pad seen through the goggle: header and frame")
     for i, kind in enumerate(lay.PAD_SYMBOLS):
         key = PG(hexagon(62, 62, 58), "#0b2f2a", HUD, 3, op=0.95) + PG(hexagon(62, 62, 48), "none", HUD, 1, op=0.4)
@@ -107,13 +107,13 @@ def build():
           f"the pad's display showing key {i}'s symbol ({kind})")
 
     # ---- the white box ----
-    a("whitebox_panel", 520, 340, holo_panel(520, 340, "WHITE BOX"), "the white box's face through the goggle")
+    a("whitebox_panel", 440, 380, holo_panel(440, 380, "WHITE BOX"), "the white box's face through the goggle")
     for i, (kind, col) in enumerate(lay.WHITEBOX_SYMBOLS):
         key = C(65, 65, 60, "#0b2f2a", HUD, 3, op=0.95) + C(65, 65, 50, "none", col, 2, op=0.5) + symbol(kind, 65, 65, 34, col, 8)
         a(f"whitebox_key_{i}", 130, 130, key, f"white box key {i}: {kind}")
 
     # ---- the hatch lock ----
-    a("hatch_panel", 520, 430, holo_panel(520, 430, "HATCH LOCK") + goggle_mark(460, 44, 0.8, GLOW),
+    a("hatch_panel", 440, 390, holo_panel(440, 390, "HATCH LOCK") + goggle_mark(384, 44, 0.8, GLOW),
       "the glovebox hatch's lock through the goggle")
     a("hatch_window", 110, 130, R(3, 3, 104, 124, "#020a09", 12, HUD, 3) + PA("M10 20 L55 8 L100 20", "none", HUD, 2, op=0.4)
       + PA("M10 110 L55 122 L100 110", "none", HUD, 2, op=0.4), "a digit window of the hatch lock (tap to turn)")
@@ -122,17 +122,17 @@ def build():
 
     # ---- the desk monitor: the cube top's order ----
     lit = [(1, 0), (0, 1), (0, 1), (0, 0), (1, 1), (1, 0)]  # (column, row) of the lit square, 1 to 6
-    m = holo_panel(560, 460, "CUBE TOP")
+    m = holo_panel(560, 400, "CUBE TOP")
     m += G(PG([(0, -14), (14, -7), (0, 0), (-14, -7)], "none", GLOW, 2) + PG([(-14, -7), (0, 0), (0, 16), (-14, 9)], "none", GLOW, 2)
            + PG([(14, -7), (0, 0), (0, 16), (14, 9)], "none", GLOW, 2), "translate(120 44)")
     for n, (col, row) in enumerate(lit):
-        gx, gy = 110 + (n % 3) * 170, 150 + (n // 3) * 170
+        gx, gy = 110 + (n % 3) * 170, 140 + (n // 3) * 150
         m += T(gx - 60, gy - 40, str(n + 1), 24, GLOW, font=MONO)
         for r_ in range(2):
             for c in range(2):
                 on = (c, r_) == (col, row)
                 m += R(gx - 44 + c * 46, gy - 44 + r_ * 46, 42, 42, "#ffffff" if on else "#0b2f2a", 5, HUD, 2, op=1 if on else 0.9)
-    a("monitor_hint", 560, 460, m, "the desk monitor through the goggle: CUBE TOP and six numbered 2x2 grids, one square lit each")
+    a("monitor_hint", 560, 400, m, "the desk monitor through the goggle: CUBE TOP and six numbered 2x2 grids, one square lit each")
 
     # ---- the goggle poster: the white box's order ----
     p = holo_panel(560, 360, "WHITE BOX")

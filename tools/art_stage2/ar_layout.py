@@ -16,18 +16,35 @@ SHOWN_AT = {"TankRoom6Pad": 282, "ExitDoor_Parent": 0, "WhiteBox_Parent": 45, "S
             "LaboRoomHint_Parent": 10.9, "LaboRoomHintPoster_Parent": 10.9, "CubeBoxTop_Parent": -30,
             "Photo_Parent": -30, "Img_ExitDoorPanelButton": 145, "AR_MapHint": 206}
 
-# The six-pad: the pad's centre and its ring, relative to the picture.
-PAD_CENTRE = (0, -150)
+# Each picture lies over the thing it is seen on, whose place in its close-up is the rooms'
+# (tools/art_stage2/rooms_layout.py): the parts below are placed from those screen
+# positions, less the height the item manager lifts the picture to.
+def lifted(picture, screen_y):
+    return screen_y - SHOWN_AT[picture]
+
+
+# The six-pad over the white panel's face (centre y 100, 460x640): the pad's plate, its
+# keys round the centre key and the display above them.
+PAD_BASE = (0, lifted("TankRoom6Pad", 100))
+PAD_CENTRE = (0, lifted("TankRoom6Pad", 20))
+PAD_DISPLAY = (0, lifted("TankRoom6Pad", 290))
 PAD_RING = 136
 PAD_KEY_ANGLES = [None, 90, 30, -30, -90, -150, 150]  # key 0 is the centre; 1 top, then clockwise
 PAD_SYMBOLS = ["spark", "triangle", "diamond", "circle", "down", "square", "plus"]
-PAD_DISPLAY = (0, 88)
 
-WHITEBOX_KEYS = [(-150, -30), (0, -30), (150, -30)]
+# The white box's face (centre y 130, 440x440).
+WHITEBOX_BASE = (0, lifted("WhiteBox_Parent", 130))
+WHITEBOX_KEYS = [(x, lifted("WhiteBox_Parent", 100)) for x in (-130, 0, 130)]
 WHITEBOX_SYMBOLS = [("ring", "#e0463c"), ("triangle_outline", "#34a853"), ("x", "#3b82e0")]
 
-HATCH_DIGITS = [(-130, 40), (0, 40), (130, 40)]
-HATCH_BUTTON = (0, -135)
+# The glovebox's hatch (centre y 110, 300x240).
+HATCH_BASE = (0, lifted("Strage2_HandBox", 110))
+HATCH_DIGITS = [(x, lifted("Strage2_HandBox", 160)) for x in (-120, 0, 120)]
+HATCH_BUTTON = (0, lifted("Strage2_HandBox", 25))
+
+# The desk monitor's screen (centre y 155) and the goggle poster's middle (y 50).
+MONITOR_AT = (0, lifted("LaboRoomHint_Parent", 155))
+POSTER_AT = (0, lifted("LaboRoomHintPoster_Parent", 50))
 
 # The cube's keypad lies over the lid of the cube's top view: the item view is at (0, -24),
 # the lid 100 above the view's centre, and the picture shows at -30.
@@ -62,7 +79,7 @@ def pad():
         keys.append(obj("TankRoom6Pad_DialImages[%d]" % i, pos, image=img("ar/pad_key_%d" % i),
                         button=button(PUZZLES, "OnClick_Button_TankRoom6Pad", i)))
     return obj("TankRoom6Pad", comment="the white panel's pad, seen through the goggle", children=[
-        obj("TankRoom6Pad_Base", [0, -64], image=img("ar/pad_panel")),
+        obj("TankRoom6Pad_Base", PAD_BASE, image=img("ar/pad_panel")),
     ] + keys + [
         obj("TankRoom6Pad_Rot_Default", PAD_DISPLAY, comment="the last pressed key's symbol, large",
             image=img("ar/pad_symbol_0", CLEAR)),
@@ -72,14 +89,14 @@ def pad():
 def white_box():
     keys = [obj("WhiteBoxButtonImages[%d]" % i, p, image=img("ar/whitebox_key_%d" % i),
                 button=button(PUZZLES, "OnClick_Button_TankRoomWhiteBox", i)) for i, p in enumerate(WHITEBOX_KEYS)]
-    return obj("WhiteBox_Parent", children=[obj("WhiteBox_Base", image=img("ar/whitebox_panel"))] + keys)
+    return obj("WhiteBox_Parent", children=[obj("WhiteBox_Base", WHITEBOX_BASE, image=img("ar/whitebox_panel"))] + keys)
 
 
 def hatch_lock():
     digits = [obj("Strage2_3Number[%d]" % i, p, image=img("ar/hatch_window"),
                   text=text("0", size=72, color="#b8ffe4", box=(100, 120)),
                   button=button(PUZZLES, "OnClick_Button_Strage2_3Number", i)) for i, p in enumerate(HATCH_DIGITS)]
-    return obj("Strage2_HandBox", children=[obj("Strage2_HandBox_Base", image=img("ar/hatch_panel"))] + digits + [
+    return obj("Strage2_HandBox", children=[obj("Strage2_HandBox_Base", HATCH_BASE, image=img("ar/hatch_panel"))] + digits + [
         obj("Strage2_3Number_GreenButton", HATCH_BUTTON, image=img("ar/hatch_button"),
             button=button(PUZZLES, "OnClick_GreenButton_Strage2_3Number")),
     ])
@@ -119,8 +136,9 @@ def pictures():
         pad(),
         white_box(),
         hatch_lock(),
-        obj("LaboRoomHint_Parent", image=img("ar/monitor_hint")),
-        obj("LaboRoomHintPoster_Parent", image=img("ar/poster_hint")),
+        obj("LaboRoomHint_Parent", children=[obj("LaboRoomHint_Picture", MONITOR_AT, image=img("ar/monitor_hint"))]),
+        obj("LaboRoomHintPoster_Parent", children=[
+            obj("LaboRoomHintPoster_Picture", POSTER_AT, image=img("ar/poster_hint"))]),
         cube_top(),
         obj("Photo_Parent", children=[obj("Photo_Shells", PHOTO_AT, image=img("ar/photo_shells"))]),
         obj("Img_ExitDoorPanelButton", image=img("ar/exit_button", [0.62, 0.86, 0.7, 1]),

@@ -70,7 +70,7 @@ def tank_room():
     overlay("whitepanel_lintel", lintel, "The lintel above the white panel, into which its face slides",
             d + f'<clipPath id="lt"><rect x="0" y="0" width="720" height="{top}"/></clipPath>')
 
-    d, b = place(tanks, 0, 80, 1.08)
+    d, b = place(tanks, 0, 80, 0.92)
     closeup("tanks", TANK, room.glow("tkc", 360, 900, 340, 80, "#3fd0e0", 0.35)[1] + b, "The six tanks A-F and their scales",
             d + room.glow("tkc", 0, 0, 1, 1, "#000")[0])
     d, b = place(hint_case, 0, 100, 1.3)
@@ -399,7 +399,7 @@ def sixpad_card(cx, cy, s):
 def labo():
     x, y = pic(0, 100)
     b = R(x - 300, y - 380, 600, 760, "#e9eef1", 20, "#5b6870", 5) + R(x - 270, y - 350, 540, 380, "#1b2430", 12)
-    b += R(x - 220, y - 300, 440, 280, "#2a1f16", 8) + T(x, y + 260, "MRS-25 調合", 36, "#3a4249")
+    b += R(x - 220, y - 300, 440, 280, "#2a1f16", 8) + T(x, y + 350, "MRS-25 調合", 36, "#3a4249")
     b += R(x - 280, y + 60, 560, 190, "#d7dde1", 12)
     closeup("liquidbox", LABO, b, "The liquid box: a board over a compartment, five flask keys below")
     d, b = place(desk_small, 0, -20, 1.25)
@@ -434,7 +434,7 @@ def labo():
     closeup("hintnum", LABO, chair + b, "The number panel with its red slider; the chair's back at the left edge", d + cd)
     d, b = place(goggle_poster, 0, 100, 1.25)
     closeup("goggle_poster", LABO, b, "The goggle poster", d)
-    d, b = place(bed_side, -100, -60, 1.5)
+    d, b = place(bed_side, -160, -60, 1.1)
     closeup("bed", LABO, b, "The bed and its bedside cabinet", d)
     x, y = pic(0, 80)
     b = R(x - 280, y - 400, 560, 760, "#c9d1d6", 14, "#5b6870", 5) + R(x - 250, y - 250, 500, 560, "#dfe5e8", 10, "#7d8a91", 3)

@@ -95,23 +95,23 @@ EXIT_PANEL = (290, 120, 110, 180)
 EXIT_PLUG = (230, -300, 150, 100)
 
 # ---- labo room --------------------------------------------------------------------------
-LABO_W0 = dict(door=(-60, 60, 260, 500), liquidbox=(200, -20, 170, 150), bed=(-315, -250, 90, 230))
+LABO_W0 = dict(door=(-60, 60, 260, 500), liquidbox=(200, -20, 170, 150), bed=(-295, -250, 130, 200))
 LABO_W1 = dict(desk=(0, -60, 560, 420))
 LABO_W2 = dict(hintnum=(180, 160, 170, 210), chair=(-320, -200, 80, 280))
-LABO_W3 = dict(poster=(-200, 250, 180, 240), bed=(90, -150, 440, 300))
+LABO_W3 = dict(poster=(-200, 250, 180, 240), bed=(-10, -150, 560, 260))
 
 LIQUID_BOARD = (0, 260, 440, 300)
 LIQUID_BOARD_DROP = 600       # the board drops this far (it opens to (0, -2000))
 LIQUID_KEYS = [(-240 + 120 * k, -90) for k in range(5)]  # 110x140
 PHOTO_SHELLS = "●★▲■●◆▲"
 
-DESK = dict(monitor=(-170, 210, 260, 210), cube=(60, 40, 110, 110), chair=(230, -150, 220, 360))
+DESK = dict(monitor=(-187, 100, 240, 180), cube=(75, -20, 110, 110), chair=(275, -60, 150, 300))
 HINTNUM_GRID = (40, 170, 460, 460)
 HINTNUM_RED_PARENT = (40, 0)
 HINTNUM_TRACK = (40, -173, 340, 110)
 HINTNUM_ROWS = ["5718", "3620", "9146", "2983"]
 HINTNUM_WINDOWS = {"▲": (0, 1), "●": (1, 2), "■": (3, 1), "◆": (2, 2)}  # (row, column) from the top left
-BED_CABINET = (220, -60, 200, 300)
+BED_CABINET = (192, -60, 180, 240)
 BED_LOCK = (0, 250, 280, 170)
 BED_DIGITS = [(-210 + 140 * k, 150) for k in range(4)]  # 110x150
 BED_PLATES = "●◆▲■"

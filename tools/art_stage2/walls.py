@@ -9,19 +9,15 @@ def at(key, layout):
     return x, y
 
 
-def wall(name, tone, things, desc, lamps=((250, 0.9), (470, 0.9)), extra="", box=None):
+def wall(name, tone, things, desc, lamps=((250, 0.9), (470, 0.9)), extra="", box=None, extra_defs=""):
     d, s = room.shell("w_" + name, tone, box or room.BACK, lamps=lamps)
+    d += extra_defs
     for thing, x, y, sc, kw in things:
         dd, bb = place(thing, x, y, sc, **kw)
         d += dd
         s += bb
     dv, v = room.vignette("v_" + name, 0.35)
     svg("walls/" + name, s + extra + v, desc, d + dv)
-
-
-def shadow_under(id, x, y, w):
-    px, py = pic(x, y)
-    return room.contact_shadow(id, px, py, w / 2, 14)
 
 
 def bench(x, y, w):
@@ -34,16 +30,15 @@ def bench(x, y, w):
 
 
 def tank_walls():
-    dsh, sh = shadow_under("sh0", -150, -296, 260)
     wall("tank0", TANK, [(robot, -150, 100, 0.78, {}), (blue_panel, 150, 170, 0.3, {})],
-         "Tank room wall 0: the service robot and the blue panel", extra=sh)
+         "Tank room wall 0: the service robot and the blue panel")
     # wall 1: the long instrument bench and the white panel
     wall("tank1", TANK, [(white_panel, 0, 200, 0.43, {})], "Tank room wall 1: the white panel over the bench",
          extra=bench(0, -120, 520))
     # wall 2: the six tanks, the wall case and the orange panel; light rises from the tanks
-    d2, g2 = room.glow("tkg", *pic(-90, 100), 230, 260, "#3fd0e0", 0.18)
+    d2, g2 = room.glow("tkg", *pic(-90, -200), 220, 40, "#3fd0e0", 0.3)
     wall("tank2", TANK, [(tanks, -90, 60, 0.58, {}), (hint_case, 200, 300, 0.26, {}), (orange_panel, 200, 80, 0.18, {})],
-         "Tank room wall 2: six glass tanks, the wall case, the orange panel", extra=g2)
+         "Tank room wall 2: six glass tanks, the wall case, the orange panel", extra=g2, extra_defs=d2)
     wall("tank3", TANK, [(tank_door_closed, -60, 80, 0.88, {}), (doorbox, 130, 140, 1.0, {}),
                          (white_box, 220, -90, 0.25, {})],
          "Tank room wall 3: the door to the hall, its door box, the white box")
@@ -84,7 +79,7 @@ def labo_walls():
             shelves += R(x0 + 14 + j * 50, y0 - 70, 30, 70, col, 8, "#2a3138", 2, op=0.85)
     wall("labo2", LABO, [(hintnum_panel, 180, 160, 0.36, {}), (chair_side, -360, -200, 1.0, {})],
          "Labo room wall 2: chemical shelves, the number panel, the chair at the corner", extra=shelves, lamps=lamps)
-    wall("labo3", LABO, [(goggle_poster, -200, 250, 0.32, {}), (bed_side, 20, -150, 1.0, {})],
+    wall("labo3", LABO, [(goggle_poster, -200, 250, 0.32, {}), (bed_side, -40, -150, 0.9, {})],
          "Labo room wall 3: the goggle poster and the bed", lamps=lamps)
 
 
