@@ -202,17 +202,23 @@ def build():
     a("nano_warning", 560, 50, warn, "its warning strip (ExitDispSozai[6])")
 
     # ---- the map hint ----
-    mp = ""
-    # the plan, centred on storage room 2's glovebox mark (the picture's centre, 260, 260)
-    mp += R(20, 220, 140, 120, "none", 4, HUD, 2) + T(90, 280, "TANK", 16, HUD, font=MONO)
-    mp += R(160, 300, 340, 44, "none", 4, HUD, 2) + T(330, 322, "HALL", 14, HUD, font=MONO)
-    mp += R(200, 150, 120, 150, "none", 4, GLOW, 3) + T(230, 170, "ST.2", 14, GLOW, font=MONO)
-    mp += R(330, 150, 90, 150, "none", 4, HUD, 1.5, op=0.6) + T(375, 170, "ST.1", 12, HUD, font=MONO)
-    mp += R(60, 60, 140, 130, "none", 4, HUD, 1.5, op=0.6) + T(130, 80, "ST.3", 12, HUD, font=MONO)
-    mp += R(330, 30, 160, 110, "none", 4, HUD, 1.5, op=0.6) + T(410, 60, "LABO", 14, HUD, font=MONO)
-    mp += R(470, 350, 40, 70, "none", 4, "#34d870", 2) + T(490, 434, "EXIT", 12, "#34d870", font=MONO)
-    mp += C(260, 260, 40, "none", GLOW, 3) + C(260, 260, 56, "none", HUD, 1.5, op=0.5) + goggle_mark(260, 260, 0.7, GLOW)
-    a("map_wire", 520, 520, mp, "the hall map as the goggle draws it; storage room 2's glovebox mark at the centre, ringed")
+    # The hall map's plan as the goggle draws it, laid out as the printed map (tank room top
+    # left, storage rooms 3 2 1 top right, the hall across, labo and exit below), centred on
+    # storage room 2, where the glovebox is: the zoom steps grow about that point.
+    k = 0.42
+    cx, cy = 260, 270
+
+    def room(dx, dy, w, h, label, col=HUD, sw=2, op=1):
+        x, y = cx + dx * k - w * k / 2, cy + dy * k - h * k / 2
+        return (R(x, y, w * k, h * k, "#03100d", 4, col, sw, op=0.8 * op)
+                + (T(x + w * k / 2, y + 14, label, 13, col, font=MONO, op=op) if label else ""))
+    mp = room(-227, 51, 197, 219, "TANK") + room(43, -3, 307, 112, "", HUD, 1.5, 0.6)
+    mp += room(-61, 0, 60, 80, "3", HUD, 1.5, 0.7) + room(85, 0, 60, 80, "1", HUD, 1.5, 0.7)
+    mp += room(-64, 312, 523, 120, "HALL") + room(-197, 501, 256, 168, "LABO", HUD, 1.5, 0.7)
+    mp += room(75, 501, 245, 168, "EXIT", "#34d870", 2)
+    mp += R(cx - 22, cy - 30, 44, 60, "#0b2f2a", 4, GLOW, 3) + T(cx, cy - 40, "ST.2", 12, GLOW, font=MONO)
+    mp += C(cx, cy, 46, "none", GLOW, 3) + C(cx, cy, 62, "none", HUD, 1.5, op=0.5) + goggle_mark(cx, cy, 0.55, GLOW)
+    a("map_wire", 520, 540, mp, "the hall map as the goggle draws it; storage room 2 with the glovebox mark at the centre, ringed")
 
 
 if __name__ == "__main__":

@@ -324,11 +324,7 @@ ITEM_ROOM_REFS = [
     "LaboRoom_UseCard", "LaboRoom_GreenLamp", "OnClickLaboDoorOpen",
     "ExitDoor_Right", "ExitDoor_Left", "ExitDoor_Base", "ExitDoor_Elevator",
 ]
-ITEM_ROOM_LISTS = {
-    "Strage_Parent": ["Strage_Parent[%d]" % i for i in range(3)],
-    "Strage_Panel_Controll": ["Strage_Panel_Controll[%d]" % i for i in range(3)],
-    "Strage_Panel_Door": ["Strage_Panel_Door[%d]" % i for i in range(3)],
-}
+ITEM_ROOM_LISTS = {"Strage_Parent": 3, "Strage_Panel_Controll": 3, "Strage_Panel_Door": 3}
 
 # The item manager's references to this script's objects.
 ITEM_OWN_REFS = [
@@ -352,7 +348,7 @@ ITEM_OWN_REFS = [
 def item_manager():
     refs = {n: n for n in ITEM_OWN_REFS + ITEM_ROOM_REFS}
     refs["ParentItem"] = "ItemParent"
-    refs.update(ITEM_ROOM_LISTS)
+    refs.update({field: room_list(field, count) for field, count in ITEM_ROOM_LISTS.items()})
     refs["ArDispSozai"] = ["ArDispSozai[%d]" % i for i in range(5)]
     refs["ExitDispSozai"] = ["ExitDispSozai[%d]" % i for i in range(7)]
     params = {
@@ -390,11 +386,55 @@ PUZZLE_OWN_LISTS = {"TankRoom6Pad_DialImages": 7, "WhiteBoxButtonImages": 3, "St
 
 def solve_manager(room_sprites):
     refs = {n: n for n in PUZZLE_OWN_REFS + PUZZLE_ROOM_REFS}
-    for field, count in list(PUZZLE_ROOM_LISTS.items()) + list(PUZZLE_OWN_LISTS.items()):
+    for field, count in PUZZLE_ROOM_LISTS.items():
+        refs[field] = room_list(field, count)
+    for field, count in PUZZLE_OWN_LISTS.items():
         refs[field] = ["%s[%d]" % (field, i) for i in range(count)]
     params = dict(room_sprites)
     params["TankRoom6Pad_Rot_dials"] = [sprite("ar/pad_symbol_%d" % i) for i in range(7)]
     return obj(PUZZLES, controllers=[{"class": "SolveManager", "refs": refs, "params": params}])
+
+
+def room_object_names():
+    """Every object name in the rooms' fragments (content/scenes/Stage2/room*.json)."""
+    import glob
+    import json
+    found = set()
+
+    def walk(o):
+        if isinstance(o, dict):
+            if "name" in o:
+                found.add(o["name"])
+            for v in o.values():
+                walk(v)
+        elif isinstance(o, list):
+            for v in o:
+                walk(v)
+    rooms = os.environ.get("STAGE2_ROOM_DIR") or os.path.join(SCENES, "Stage2")
+    for path in glob.glob(os.path.join(rooms, "room*.json")):
+        with open(path, encoding="utf-8") as f:
+            walk(json.load(f))
+    return found
+
+
+ROOM_NAMES = None
+
+
+def room_list(field, count):
+    """The rooms' objects of a list reference, by the names the rooms give them: "Field[i]",
+    "Field<i>", or the field's name without its "Images" ending and the number after it."""
+    global ROOM_NAMES
+    if ROOM_NAMES is None:
+        ROOM_NAMES = room_object_names()
+    stems = [field + "[%d]", field + "%d"]
+    for ending in ("_Images", "Images"):
+        if field.endswith(ending):
+            stems += [field[:-len(ending)] + "%d", field[:-len(ending)] + "[%d]"]
+    for stem in stems:
+        members = [stem % i for i in range(count)]
+        if all(m in ROOM_NAMES for m in members):
+            return members
+    sys.exit("build_root.py: the rooms have no objects for %s (looked for %s)" % (field, ", ".join(s % 0 for s in stems)))
 
 
 def room_sprite_params():
