@@ -625,7 +625,7 @@ private:
             }
             return;
         }
-        if (const int rc = write_row(key, value); rc != SQLITE_OK) {
+        if (const int rc = with_room([&] { return write_row(key, value); }); rc != SQLITE_OK) {
             unsaved_.values[key] = std::move(value);
             report_unsaved_write(key, rc);
         }
@@ -660,6 +660,23 @@ private:
     // Stores the pending clear and values in one transaction: all of them or none.
     int store_unsaved() {
         if (!connected()) return SQLITE_CANTOPEN;
+        return with_room([this] { return store_unsaved_once(); });
+    }
+
+    // A write that found no room for the WAL to grow gets a second try after the WAL has
+    // been copied into the file and restarted from its beginning, where it has room already.
+    template <class Attempt>
+    int with_room(const Attempt& attempt) {
+        int rc = attempt();
+        const int primary = rc & 0xff;
+        if ((primary == SQLITE_FULL || primary == SQLITE_IOERR) &&
+            sqlite3_wal_checkpoint_v2(c_->db.get(), nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr) == SQLITE_OK) {
+            rc = attempt();
+        }
+        return rc;
+    }
+
+    int store_unsaved_once() {
         int rc = step_once(c_->begin.get());
         if (rc == SQLITE_OK && unsaved_.cleared) rc = step_once(c_->delete_all.get());
         for (auto it = unsaved_.values.begin(); rc == SQLITE_OK && it != unsaved_.values.end(); ++it) {

@@ -784,6 +784,34 @@ TEST(SqliteStore, DiskFullAtStartShowsTheSavedProgressAndSavesTheSessionOnceSpac
     }
 }
 
+TEST(SqliteStore, NearlyFullDiskKeepsEveryWriteOfALongSession) {
+    TempFolder folder;
+    const std::string path = folder.file("progress.db");
+    const std::string filler = folder.file("filler");
+    const auto problems = on_private_tmpfs(folder, 1024, [&] {
+        std::string found;
+        fill_disk(filler);
+        // Room for the store and its index, and a WAL of a few pages only.
+        fs::resize_file(filler, fs::file_size(filler) - 64 * 1024);
+        {
+            LogRecorder log;
+            auto store = open_sqlite_store(path);
+            for (int i = 0; i < 300; ++i) store->set_int("Save_Stage1_arrayItemFlg_" + std::to_string(i % 30), i);
+            if (!log.lines().empty()) {
+                found += std::to_string(log.lines().size()) + " lines logged, the first: " + log.lines()[0].second + "\n";
+            }
+        }
+        auto reopened = open_sqlite_store(path);
+        for (int i = 270; i < 300; ++i) {
+            const int kept = reopened->get_int("Save_Stage1_arrayItemFlg_" + std::to_string(i % 30), -1);
+            if (kept != i) found += "entry " + std::to_string(i % 30) + " holds " + std::to_string(kept) + "; ";
+        }
+        return found;
+    });
+    if (!problems) GTEST_SKIP() << "this machine allows no private mount";
+    EXPECT_EQ(*problems, "");
+}
+
 TEST(SqliteStore, WriteAheadLogStaysSmallOverALongSession) {
     TempFolder folder;
     const std::string path = folder.file("progress.db");
