@@ -827,7 +827,8 @@ TEST(SqliteStore, WriteAheadLogStaysSmallOverALongSession) {
 }
 
 // The child fills the store, then the disk "fills up": the file-size limit is pinned to
-// the WAL's current size so no further commit fits. Afterwards space returns.
+// the WAL's current size, and each value needs more pages than that, so no further commit fits
+// even in a restarted WAL. Afterwards space returns.
 void run_out_of_space(const std::string& path, bool clear_while_full, int to_parent) {
     signal(SIGXFSZ, SIG_IGN);  // a write past the limit then fails with EFBIG instead of killing
     std::string problems;
@@ -847,14 +848,14 @@ void run_out_of_space(const std::string& path, bool clear_while_full, int to_par
         limit.rlim_cur = static_cast<rlim_t>(wal.st_size);
         setrlimit(RLIMIT_FSIZE, &limit);
 
-        for (int i = 0; i < 5; ++i) store->set_string("unsaved_" + std::to_string(i), std::string(3000, 'u'));
+        for (int i = 0; i < 5; ++i) store->set_string("unsaved_" + std::to_string(i), std::string(30000, 'u'));
         const auto errors = log.at(log::Level::Error);
         check(errors.size() == 5, "expected one error per failed write, got " + std::to_string(errors.size()));
         for (std::size_t i = 0; i < errors.size(); ++i) {
             check(errors[i].find("\"unsaved_" + std::to_string(i) + "\"") != std::string::npos,
                   "error does not name its key: " + errors[i]);
         }
-        check(store->get_string("unsaved_3") == std::string(3000, 'u'), "an unsaved write does not read back");
+        check(store->get_string("unsaved_3") == std::string(30000, 'u'), "an unsaved write does not read back");
         check(store->get_int("saved_4") == 4, "a saved write does not read back");
         if (clear_while_full) {
             store->delete_all();
@@ -895,7 +896,7 @@ TEST(SqliteStore, WritesThatFailForLackOfSpaceAreRetriedOnceSpaceReturns) {
         for (const auto& entry : store->entries()) keys.push_back(entry.key);
         EXPECT_EQ(keys, c.keys_after_reopen);
         if (!c.clear_while_full) {
-            EXPECT_EQ(store->get_string("unsaved_4"), std::string(3000, 'u'));
+            EXPECT_EQ(store->get_string("unsaved_4"), std::string(30000, 'u'));
         }
     }
 }
