@@ -180,7 +180,7 @@ def hall():
     b += R(640, 190, 40, 90, "#6b757d", 6) + R(460, 700, 180, 140, "#6b757d", 8, "#10151a", 3)
     inside("storage1_inside", b, "Storage room 1 through the doorway: the labo door, the wall of panels")
     b = R(60, 230, 130, 170, "#5d666d", 8, "#10151a", 3) + C(125, 300, 30, "none", "#c99a1a", 8)
-    b += R(60, 480, 130, 150, "#f4f1e6", 4, "#7a512c", 6) + T(125, 555, "⟲↔↑↓", 24, "#1d2327")
+    b += R(60, 480, 130, 150, "#f4f1e6", 4, "#7a512c", 6) + "".join(kairo_icon(int(c), 90 + 70 * (k % 2), 520 + 50 * (k // 2), 0.45) for k, c in enumerate(KAIRO_STEPS[:4]))
     b += R(220, 600, 300, 190, "#bfe6ee", 14, "#3a4249", 4) + C(310, 700, 30, "#2a3138") + C(430, 700, 30, "#2a3138")
     b += R(330, 580, 140, 40, "#d7dde1", 6, "#3a4249", 3) + goggle_mark(400, 600, 0.6)
     b += R(380, 180, 150, 150, "#6b757d", 8, "#10151a", 3)
@@ -429,7 +429,7 @@ def labo():
     d, b = place(hintnum_panel, *HINTNUM_GRID[:2], 1.0)
     tx, ty, tw, th = HINTNUM_TRACK
     px, py = pic(tx, ty)
-    b += R(px - tw / 2, py - 24, tw, 48, "#10151a", 24) + T(px - tw / 2 - 30, py, "◀", 30, "#5b6870")
+    b += R(px - tw / 2, py - 24, tw, 48, "#10151a", 24) + PG([(px - tw / 2 - 44, py), (px - tw / 2 - 18, py - 16), (px - tw / 2 - 18, py + 16)], "#5b6870")
     cd, chair = place(chair_side, -430, -200, 1.6)
     closeup("hintnum", LABO, chair + b, "The number panel with its red slider; the chair's back at the left edge", d + cd)
     d, b = place(goggle_poster, 0, 100, 1.25)

@@ -148,7 +148,8 @@ def sliding():
     part("hatch_cover", w, h, b, "the glovebox's hatch (slides away)")
     for name, (x, y, w, h) in (("strage1_door", S1_WALL["safe"]), ("strage2_door", STORE2["safe"])):
         b = R(2, 2, w - 4, h - 4, "#6b757d", 8, "#10151a", 3) + R(14, 14, w - 28, h - 28, "#7e878e", 6)
-        b += C(w - 34, h / 2, 12, "#3a4249") + T(w / 2 - 10, h / 2, "⇦", 40, "#dfe5e8")
+        b += C(w - 34, h / 2, 12, "#3a4249") + PG([(w * 0.25, h / 2), (w * 0.45, h / 2 - 18), (w * 0.45, h / 2 + 18)], "#dfe5e8")
+        b += R(w * 0.44, h / 2 - 7, w * 0.2, 14, "#dfe5e8")
         part(name, w, h, b, "a small sliding steel door")
         b = R(2, 2, w - 4, h - 4, "#2a3138", 8, "#10151a", 3) + R(14, 14, w - 28, h - 28, "#4b3a2a", 4)
         b += R(14, 14, w - 28, 20, "#000", op=0.35) + R(w * 0.2, h * 0.55, w * 0.6, h * 0.25, "#6b5238", 4)
