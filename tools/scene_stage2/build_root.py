@@ -28,6 +28,7 @@ to show it y above the screen's centre.
 Run from anywhere: python3 tools/scene_stage2/build_root.py
 """
 import os
+import re
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -395,46 +396,32 @@ def solve_manager(room_sprites):
     return obj(PUZZLES, controllers=[{"class": "SolveManager", "refs": refs, "params": params}])
 
 
-def room_object_names():
-    """Every object name in the rooms' fragments (content/scenes/Stage2/room*.json)."""
-    import glob
-    import json
-    found = set()
-
-    def walk(o):
-        if isinstance(o, dict):
-            if "name" in o:
-                found.add(o["name"])
-            for v in o.values():
-                walk(v)
-        elif isinstance(o, list):
-            for v in o:
-                walk(v)
-    rooms = os.environ.get("STAGE2_ROOM_DIR") or os.path.join(SCENES, "Stage2")
-    for path in glob.glob(os.path.join(rooms, "room*.json")):
-        with open(path, encoding="utf-8") as f:
-            walk(json.load(f))
-    return found
+def room_lists(design):
+    """The rooms' objects of each list reference, from the design sheet's table of room
+    object names: "| `Field` (note) | `A`, `B`, `C` (note) |" or "| `Field` | `X0` … `X3` |"."""
+    block = design.split("Room object names for the controllers' references", 1)[1].split("\n## ", 1)[0]
+    lists = {}
+    for line in block.split("\n"):
+        cells = line.split("|")
+        if len(cells) < 4 or "`" not in cells[1]:
+            continue
+        field = re.findall(r"`([^`]+)`", cells[1])[0]
+        members = re.findall(r"`([^`]+)`", cells[2])
+        if "…" in cells[2] and len(members) == 2:
+            (stem, first), (_, last) = (re.match(r"(.*?)(\d+)$", m).groups() for m in members)
+            members = [stem + str(i) for i in range(int(first), int(last) + 1)]
+        lists[field] = members
+    return lists
 
 
-ROOM_NAMES = None
+ROOM_LISTS = {}
 
 
 def room_list(field, count):
-    """The rooms' objects of a list reference, by the names the rooms give them: "Field[i]",
-    "Field<i>", or the field's name without its "Images" ending and the number after it."""
-    global ROOM_NAMES
-    if ROOM_NAMES is None:
-        ROOM_NAMES = room_object_names()
-    stems = [field + "[%d]", field + "%d"]
-    for ending in ("_Images", "Images"):
-        if field.endswith(ending):
-            stems += [field[:-len(ending)] + "%d", field[:-len(ending)] + "[%d]"]
-    for stem in stems:
-        members = [stem % i for i in range(count)]
-        if all(m in ROOM_NAMES for m in members):
-            return members
-    sys.exit("build_root.py: the rooms have no objects for %s (looked for %s)" % (field, ", ".join(s % 0 for s in stems)))
+    members = ROOM_LISTS.get(field)
+    if not members or len(members) != count:
+        sys.exit("build_root.py: the design sheet names no %d objects for %s" % (count, field))
+    return members
 
 
 def room_sprite_params():
@@ -487,6 +474,7 @@ def write(path, data):
 
 def main():
     design = read_design()
+    ROOM_LISTS.update(room_lists(design))
     rows = hint_rows()
     write("Stage2.json", build_root(room_sprite_params()))
     write("Stage2/ui.json", build_ui())
