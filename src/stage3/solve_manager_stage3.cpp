@@ -287,12 +287,16 @@ Task SolveManager_Stage3::Door_Right_Event(std::string Mode) {
 }
 
 Task SolveManager_Stage3::door_right_opens() {
-    co_await opens_with("Effect_DoorOpen", [this] { Door_Right_Base->set_active(false); });
+    // Named values: g++ 12 destroys a temporary with a destructor inside a co_await twice.
+    std::function<void()> open = [this] { Door_Right_Base->set_active(false); };
+    co_await opens_with("Effect_DoorOpen", std::move(open));
     Common_DoubleClickGuard(kVerdictGuard);
 }
 
 Task SolveManager_Stage3::door_right_refuses() {
-    co_await standard_failure(&door_right, {.after_sound = 0.5f, .reset_sound = "Effect_Button"});
+    // Named, as in door_right_opens.
+    Failure failure{.after_sound = 0.5f, .reset_sound = "Effect_Button"};
+    co_await standard_failure(&door_right, std::move(failure));
     Common_DoubleClickGuard(kDoorRightRetryGuard);
 }
 
@@ -328,10 +332,11 @@ Task SolveManager_Stage3::Door_Pipe_Event(std::string Mode) {
 }
 
 Task SolveManager_Stage3::door_pipe_opens() {
-    co_await opens_with("Effect_CanOpen", [this] {
+    std::function<void()> open = [this] {
         Door_Pipe_Base->set_active(false);
         set_alpha(Door_Pipe_Open, 1);
-    });
+    };
+    co_await opens_with("Effect_CanOpen", std::move(open));
     Common_DoubleClickGuard(kVerdictGuard);
 }
 
