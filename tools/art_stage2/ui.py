@@ -24,15 +24,18 @@ def build():
             + R(41, 70, 18, 6, "#b5ad98", 3) + T(50, 43, "?", 26, P["dark"]))
     svg("ui/button_hint", 100, 100, plate + bulb, "hint button (a light bulb)",
         rgrad("bulb", [(0, "#fff6c0"), (1, "#f0c23a")], 0.4, 0.35, 0.65))
-    # The box: six slots centred on y -556 (the icons' row, raised clear of the banner's
-    # corner); the frame spans y -640 .. -504, so the slots' centres lie 52 below its top.
-    frame = R(0, 0, 720, 136, "url(#bx)") + R(0, 0, 720, 5, "#9fe9dc", op=0.8) + R(0, 5, 720, 2, "#000", op=0.4)
+    # The console under the view: it reaches from the view's bottom edge (y -440) to the
+    # screen's (-640); the message line lies on its upper band and the six slots are centred
+    # on y -556 (the icons' row, raised clear of the banner's corner), 116 below its top.
+    frame = R(0, 0, 720, 200, "url(#bx)") + R(0, 0, 720, 4, "#9fe9dc", op=0.7) + R(0, 4, 720, 2, "#000", op=0.4)
+    frame += R(0, 62, 720, 2, "#000", op=0.35) + R(0, 64, 720, 1, "#9fe9dc", op=0.25)
     for x in BOX_SLOTS:
-        frame += (R(360 + x - 46, 8, 92, 88, "#0b1019", 10, "#5d7088", 2.5)
-                  + R(360 + x - 42, 11, 84, 14, "#ffffff", 6, op=0.05))
-    svg("ui/itembox_frame", 720, 136, frame,
-        "item box: six slots at x -295, -176, -58, 58, 176, 295 on y -556 (frame centred at (0, -572))",
-        lgrad("bx", [(0, "#2b3446"), (1, "#151b27")]))
+        frame += (R(360 + x - 46, 72, 92, 88, "#0b1019", 10, "#5d7088", 2.5)
+                  + R(360 + x - 42, 75, 84, 14, "#ffffff", 6, op=0.05))
+    frame += "".join(bolt(x, 186, 4, "#4b5668") for x in (20, 700))
+    svg("ui/itembox_frame", 720, 200, frame,
+        "the console under the view: message band on top, six slots at x -295, -176, -58, 58, 176, 295 on y -556 "
+        "(picture centred at (0, -540))", lgrad("bx", [(0, "#2b3446"), (1, "#151b27")]))
     svg("ui/item_select_frame", 100, 96, R(4, 4, 92, 88, "none", 12, "#ffd23a", 6) + R(9, 9, 82, 78, "none", 9, "#fff3b0", 1.5),
         "selection frame on the selected slot, round the icon")
     svg("ui/item_effect_select", 600, 600, C(300, 300, 300, "url(#hl)"), "highlight behind an item opened from the box",

@@ -54,7 +54,7 @@ BOX_X = [-295, -176, -58, 58, 176, 295]
 # in the bottom-right corner (110x56 at (305, -612)). The message line and the arrows
 # sit above the raised box.
 BOX_RAISE = 56
-BOX_FRAME_Y = -572          # the frame picture spans -640 .. -504
+BOX_FRAME_Y = -540          # the console picture spans -640 .. -440, under the view
 BOX_TOP = -504
 MESSAGE_POS = [0, -464]
 MESSAGE_SIZE = [680, 72]
