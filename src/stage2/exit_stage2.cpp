@@ -4,6 +4,7 @@
 
 #include "framework/panel_changer.h"
 #include "framework/puzzle_feedback.h"
+#include "framework/stage_clear.h"
 #include "platform/engine.h"
 #include "platform/kv_store.h"
 #include "platform/log.h"
@@ -27,7 +28,6 @@ constexpr Vec3 kStorageDoorLeftOpen{-426, -96, 0}, kStorageDoorRightOpen{436, -9
 constexpr Vec3 kStorageDoorLeftShut{-117, -96, 0}, kStorageDoorRightShut{156, -96, 0};
 constexpr Vec3 kExitDoorRightOpen{517, -86, 0}, kExitDoorLeftOpen{-502, -86, 0};
 constexpr float kDoorSeconds = 0.3f;
-constexpr int kClearArrowPulses = 21;
 
 }  // namespace
 
@@ -171,24 +171,17 @@ Task ItemManager_Stage2::GameClear_Sequence() {
     play_sound("Effect_GameClear");
     co_await wait_seconds(1.0);
 
-    GameClear_Parent->set_active(true);
-    fade(GameClear, 1, 2.0f);
-    fade(GameClear_GameImage, 0.6f, 2.0f);
-    for (const ObjectRef* shown : {&GameClear_Congrat, &GameClear_msg, &GameClear_Home, &Home1}) fade(*shown, 1, 2.0f);
-    co_await wait_seconds(1.0);
-
-    fade(GameClear_Arrow, 1, 1.0f);
-    for (const ObjectRef* label : {&Arrow1, &Arrow2, &Arrow3}) fade(*label, 1, 2.0f);
-    co_await wait_seconds(1.0);
-    co_await wait_seconds(1.0);
-
-    for (int pulse = 0; pulse < kClearArrowPulses; ++pulse) {
-        if (pulse > 0) co_await wait_seconds(1.0);
-        Sequence beat;
-        beat.append(Tween::scale(GameClear_Arrow->handle(), {1.2f, 1.2f, 0}, 0.3f).set_ease(Ease::OutQuad))
-            .append(Tween::scale(GameClear_Arrow->handle(), {1, 1, 0}, 0.3f).set_ease(Ease::OutQuad));
-        tweens().play(std::move(beat));
-    }
+    ClearScreenParts parts;
+    parts.GameClear_Parent = GameClear_Parent;
+    parts.GameClear = GameClear;
+    parts.GameClear_GameImage = GameClear_GameImage;
+    parts.GameClear_Congrat = GameClear_Congrat;
+    parts.GameClear_msg = GameClear_msg;
+    parts.GameClear_Home = GameClear_Home;
+    parts.Home1 = Home1;
+    parts.GameClear_Arrow = GameClear_Arrow;
+    parts.arrow_labels = {Arrow1, Arrow2, Arrow3};
+    co_await reveal_clear_screen(*this, std::move(parts));
 }
 
 void ItemManager_Stage2::OnClickClear_Button(const std::string& mode) {
@@ -214,15 +207,7 @@ Task ItemManager_Stage2::Clear_Button_Sub(std::string mode) {
     if (GoogleAds_Manager::OnLoad_No_Interstitial_ad == 1) {
         if (PanelChanger* view = panels()) view->EfadeInOut("out", "black");
         screen_lock("Movie", 1);
-        // The advertising manager loads the scene once the advertisement closes.
-        GoogleAds_Manager::OnSet_Interstitial_Mode = interstitial_mode;
-        if (auto* ads = find_controller<GoogleAds_Manager>("GoogleAdsense")) {
-            ads->ShowInterstitialAd();
-            co_return;
-        }
-        // No manager to follow the mode: the screen is locked, so leave without it.
-        GoogleAds_Manager::OnSet_Interstitial_Mode.clear();
-        engine().load_scene(target);
+        leave_through_interstitial(*this, interstitial_mode, target);
         co_return;
     }
     co_await wait_seconds(1.0);
