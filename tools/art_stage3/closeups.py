@@ -216,9 +216,9 @@ def panel1_sanbashibox():
     s += iron_box(80, 150, 560, 820, "p1sbx", col="#6d5a3c")
     x, y, w, h = box_rect(LAY.BOX_COMPARTMENT[:1] + (330, 480, 220))
     s += slot_frame(360, y + h / 2, w, h)
-    s += plate(100, 480, 520, 400, fill="#cfc3a4", id="p1sbp")
+    s += plate(100, 425, 520, 455, fill="#cfc3a4", id="p1sbp")
     for dx, fish in zip(LAY.PIERBOX_DIAL_X, LAY.PIERBOX_FISH):
-        s += R(dx + 360 - 58, 500, 116, 90, "#e8e0c8", 8, "#6b5a3e", 2) + fish_shape(LAY.FISH_KINDS[fish], dx + 360, 545, 0.48)
+        s += R(dx + 360 - 58, 440, 116, 80, "#e8e0c8", 8, "#6b5a3e", 2) + fish_shape(LAY.FISH_KINDS[fish], dx + 360, 480, 0.46)
         s += slot_frame(dx + 360, 640 - LAY.PIERBOX_DIAL_Y, 114, 154)
     s += T(360, 810, "ひとりで顔を出す回数", 34, INK)
     put("panel1_sanbashibox", s, "Panel1_SanbashiBox: the box on the piling: four brass dial windows under the four fish, "
@@ -405,9 +405,6 @@ def panel2_stone2():
         ax = x - 230 + i * 92
         s += T(ax, y - 46, str(i + 1), 26, "#3b3428")
         s += svg_arrow(ax, y + 16, dirs[ch], "#3b3428")
-    for bx, by, bw, bh in LAY.STONE2_BUTTONS:
-        px, py = vp(bx, by)
-        s += E(px, py, bw / 2, bh / 2, "#7d745f", op=0.35)
     put("panel2_stone2", s, "Panel2_Stone2: the pit of the round stone; carved above it the stone's six numbered "
         "moves: 1 up, 2 right, 3 up, 4 left, 5 down, 6 left")
 

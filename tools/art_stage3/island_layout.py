@@ -22,7 +22,7 @@ W1_BOAT = (238, 78, 200, 110)             # PanelBoat[0], at the pier's far end
 PALM_CROWN = (0, 420, 560, 200)
 PALM_BOX2 = (0, 170, 220, 170)
 PALM_BOX1 = (0, -120, 240, 190)
-PALM_COCONUT = (190, -335, 220, 160)      # Ground_Yashinomi
+PALM_COCONUT = (190, -335, 260, 170)      # Ground_Yashinomi
 
 # Panel1_Yashinoki_Upper
 CROWN_BUNCH = (0, 240, 400, 260)
@@ -72,7 +72,7 @@ LADDER_CLAMP = (0, 60, 250, 56)
 
 # Panel1_Boat_Fuel
 FUELCAP = (0, 60, 280, 280)
-FREEMOVE = (0, -340, 300, 90)
+FREEMOVE = (190, -320, 260, 80)
 
 # Panel1_Boat_Panel
 CONSOLE_SCREEN = (0, 285, 500, 200)

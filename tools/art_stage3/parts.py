@@ -47,20 +47,22 @@ def field_items():
          + R(120, 56, 10, 20, "#26292b") + R(104, 56, 10, 16, "#26292b"), "field item: the small black iron box key")
     part("field_gpscard", 220, 140, drop(220, 140, "fgps") + R(20, 20, 180, 100, "#2f7de1", 10, "#133a70", 3)
          + T(110, 56, "GPS MAP", 26, "#ffffff") + R(40, 84, 60, 20, "#f2c230", 3), "field item: the blue GPS map card")
-    part("ground_yashinomi", 220, 160, drop(220, 160, "gys", 60) + E(70, 90, 60, 50, "#5b3a1c", "#33200e", 3)
-         + E(150, 90, 60, 50, "#5b3a1c", "#33200e", 3) + E(150, 84, 46, 36, "#f3ecd8", "#c9bb98", 2) + E(70, 84, 46, 36, "#f3ecd8", "#c9bb98", 2)
-         + tallies(LAY.BOX2_TALLIES), "Ground_Yashinomi: the split coconut, tally strokes inside: 4, 1, 6")
+    part("ground_yashinomi", 260, 170, O.soft_shadow(134, 150, 118, 14, "gys", 0.4, 6) + E(130, 92, 122, 66, "#5b3a1c", "#33200e", 3)
+         + E(130, 86, 106, 52, "#f3ecd8", "#c9bb98", 2) + tallies(LAY.BOX2_TALLIES),
+         "Ground_Yashinomi: the coconut split open, three groups of tally strokes inside: 4, 1, 6")
     part("coconut", 110, 110, O.coconut(55, 55, 44), "Yashi_FallenYashinomi: a coconut")
     part("hold_stone", 110, 90, O.rock(55, 45, 90, 64, "hst", col="#8d8a82", seed=9), "Yashi_HoldStone: the thrown stone")
 
 
 def tallies(counts):
     """Tally groups drawn inside the split coconut, left to right."""
-    s, x = "", 36
+    step, gap = 9, 26
+    width = sum(step * (n - 1) for n in counts) + gap * (len(counts) - 1)
+    s, x = "", 130 - width / 2
     for n in counts:
         for k in range(n):
-            s += L(x + k * 7, 70, x + k * 7, 100, "#3b2510", 3.5)
-        x += 7 * n + 18
+            s += L(x + k * step, 66, x + k * step, 106, "#3b2510", 4.5)
+        x += step * (n - 1) + gap
     return s
 
 
@@ -115,7 +117,9 @@ def building_parts():
          + R(210, 80, 20, 50, "#2b2f31", 4), "the pipe box's little door, closed")
     part("pipe_door_open", 260, 220, R(10, 10, 240, 190, "#120e08", 10) + PG([(10, 10), (-30 + 40, 0), (40, 210), (10, 200)], "#7b858b", "#2b2f31", 3),
          "the pipe box's little door open: a dark niche")
-    d = R(0, 0, 720, 1080, "#000", op=0)
+    # The wall round the door is the view's own (same stones), so the open leaf drawn in
+    # the view at the right does not show while the door is shut.
+    d = O.masonry(0, 0, 720, 1080, "p2dw", row=96, seed=59)
     x, y = 80, 120
     door = R(x, y, 560, 860, "#6f6552", 8, "#3b3428", 3) + R(x + 30, y + 30, 500, 830, "#8c8471", 4, "#2e2014", 3)
     for ty in LAY.TILE_Y:
@@ -178,7 +182,7 @@ def boat_parts():
     part("gps_card_before", 160, 120, R(10, 10, 140, 100, "#2f7de1", 8, "#133a70", 3) + T(80, 50, "GPS", 24, "#fff"), "the map card half in the slot")
     part("gps_card_after", 160, 60, R(10, 10, 140, 30, "#2f7de1", 6, "#133a70", 3), "the map card's edge in the slot")
     part("start_button", 160, 160, C(80, 80, 70, "#d8dde0", "#2a3338", 6) + T(80, 80, "START", 30, "#2a3338"), "the START button (lit by the scene)")
-    part("freemove_button", 300, 90, drop(300, 90, "fmb") + R(8, 8, 284, 70, "#e3c66a", 16, "#5a4a1a", 3) + T(150, 43, "操作盤へ ▶", 30, "#2a2118"),
+    part("freemove_button", 260, 80, drop(260, 80, "fmb") + R(8, 8, 244, 60, "#e3c66a", 16, "#5a4a1a", 3) + T(130, 38, "操作盤へ ▶", 28, "#2a2118"),
          "the button from the fuel cap to the console")
     part("freemove_tofuel", 220, 80, drop(220, 80, "fmf") + R(8, 8, 204, 60, "#e3c66a", 16, "#5a4a1a", 3) + T(110, 38, "◀ 給油口へ", 26, "#2a2118"),
          "the button from the console to the fuel cap")
