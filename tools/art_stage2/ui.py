@@ -26,15 +26,15 @@ def build():
         rgrad("bulb", [(0, "#fff6c0"), (1, "#f0c23a")], 0.4, 0.35, 0.65))
     # The console under the view: it reaches from the view's bottom edge (y -440) to the
     # screen's (-640); the message line lies on its upper band and the six slots are centred
-    # on y -556 (the icons' row, raised clear of the banner's corner), 116 below its top.
+    # on y -548 (the icons' row, raised clear of the banner's corner), 108 below its top.
     frame = R(0, 0, 720, 200, "url(#bx)") + R(0, 0, 720, 4, "#9fe9dc", op=0.7) + R(0, 4, 720, 2, "#000", op=0.4)
-    frame += R(0, 62, 720, 2, "#000", op=0.35) + R(0, 64, 720, 1, "#9fe9dc", op=0.25)
+    frame += R(0, 60, 720, 2, "#000", op=0.35) + R(0, 62, 720, 1, "#9fe9dc", op=0.25)
     for x in BOX_SLOTS:
-        frame += (R(360 + x - 46, 72, 92, 88, "#0b1019", 10, "#5d7088", 2.5)
-                  + R(360 + x - 42, 75, 84, 14, "#ffffff", 6, op=0.05))
+        frame += (R(360 + x - 46, 64, 92, 88, "#0b1019", 10, "#5d7088", 2.5)
+                  + R(360 + x - 42, 67, 84, 14, "#ffffff", 6, op=0.05))
     frame += "".join(bolt(x, 186, 4, "#4b5668") for x in (20, 700))
     svg("ui/itembox_frame", 720, 200, frame,
-        "the console under the view: message band on top, six slots at x -295, -176, -58, 58, 176, 295 on y -556 "
+        "the console under the view: message band on top, six slots at x -295, -176, -58, 58, 176, 295 on y -548 "
         "(picture centred at (0, -540))", lgrad("bx", [(0, "#2b3446"), (1, "#151b27")]))
     svg("ui/item_select_frame", 100, 96, R(4, 4, 92, 88, "none", 12, "#ffd23a", 6) + R(9, 9, 82, 78, "none", 9, "#fff3b0", 1.5),
         "selection frame on the selected slot, round the icon")
@@ -48,8 +48,8 @@ def build():
                        for a in range(0, 360, 360 // n))
         svg(f"ui/itemget_circle{i + 1}", 100, 100, rays + C(50, 50, 10, "#f2fffb", op=0.5),
             f"item-get light circle {i + 1} (scaled up 14/11/9 times and turned)")
-    svg("ui/message_frame", 680, 72, R(2, 2, 676, 68, "#05080d", 14, op=0.7) + R(2, 2, 676, 68, "none", 14, "#9fe9dc", 2)
-        + R(16, 6, 648, 3, "#ffffff", 1.5, op=0.12), "message line frame (at (0, -464)); the text is drawn by the engine")
+    svg("ui/message_frame", 680, 60, R(2, 2, 676, 56, "#05080d", 14, op=0.7) + R(2, 2, 676, 56, "none", 14, "#9fe9dc", 2)
+        + R(16, 6, 648, 3, "#ffffff", 1.5, op=0.12), "message line frame (at (0, -470)); the text is drawn by the engine")
     svg("ui/item_close", 90, 90, C(45, 45, 40, "#05080d", op=0.6) + C(45, 45, 40, "none", "#9fe9dc", 2.5)
         + L(29, 29, 61, 61, P["white"], 8) + L(61, 29, 29, 61, P["white"], 8), "item view close button")
     title = (R(0, 0, 640, 220, "#05080d", 24, op=0.6) + R(6, 6, 628, 208, "none", 20, "#9fe9dc", 2)

@@ -50,14 +50,14 @@ CANVAS, ITEMS, PUZZLES, MENU = ui.CANVAS, ui.ITEMS, ui.PUZZLES, ui.MENU
 PARKED_LARGE = [0, -1600]
 BOX_X = [-295, -176, -58, 58, 176, 295]
 # The item manager puts the box's icons at y -612 in their parent; the parent is raised by
-# 56 so the row shows at -556, and the sixth slot (x 295) stays clear of the sample banner
-# in the bottom-right corner (110x56 at (305, -612)). The message line and the arrows
-# sit above the raised box.
-BOX_RAISE = 56
+# 64 so the row shows at -548, and the sixth slot (x 295) stays clear of the sample banner
+# in the bottom-right corner (110x56 at (305, -612), up to y -584). The message line and
+# the arrows sit above the raised box.
+BOX_RAISE = 64
 BOX_FRAME_Y = -540          # the console picture spans -640 .. -440, under the view
-BOX_TOP = -504
-MESSAGE_POS = [0, -464]
-MESSAGE_SIZE = [680, 72]
+BOX_TOP = -500
+MESSAGE_POS = [0, -470]
+MESSAGE_SIZE = [680, 60]
 VIEW_TOP, VIEW_BOTTOM = 640, BOX_TOP
 ARROW_Y = -370
 
