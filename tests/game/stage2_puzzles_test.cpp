@@ -373,8 +373,9 @@ TEST(Stage2Puzzles, TheCubeTopRevealsTheKeyholeAndGoesBackToTheCube) {
 
 TEST(Stage2Puzzles, ARelaunchShowsEverySolvedPuzzleOpenWithoutASound) {
     Stage2Game game;
-    for (const ClearFlag& flag : S::clear_flags()) game.store().set_int(std::string("Save_Stage2_") + flag.name, 1);
-    game.reload();
+    std::vector<std::pair<std::string, int>> solved;
+    for (const ClearFlag& flag : S::clear_flags()) solved.emplace_back(std::string("Save_Stage2_") + flag.name, 1);
+    game.resume_with({}, solved);
     game.wait(0.6);
     for (const ClearFlag& flag : S::clear_flags()) EXPECT_EQ(*flag.field, 1) << flag.name;
     EXPECT_TRUE(game.sounds().played.empty());
