@@ -165,7 +165,7 @@ def photo_view():
 def cube_view():
     # Inside the top view (500x500): the lid at (0, 100), the second box below it.
     lid = [0, 100]
-    second_box = [0, -165]
+    second_box = [0, -150]
     top_kids = [
         obj("OnClick_Use_Goggle_CubeTop", [lid[0], lid[1] + 20], comment="looking at the lid through the goggle",
             button=button(ITEMS, "OnClickUse_Goggle", "CubeTop", [240, 200])),
