@@ -66,7 +66,7 @@ def hall_walls():
 def labo_walls():
     lamps = ((250, 1.0), (470, 1.0))
     wall("labo0", LABO, [(labo_door, -60, 60, 1.0, {}), (liquid_box_small, 200, -20, 1.0, {}),
-                         (bed_side, -520, -250, 0.8, {})], "Labo room wall 0: the door, the liquid box, the bed's foot",
+                         (bed_side, -520, -200, 0.8, {})], "Labo room wall 0: the door, the liquid box, the bed's foot",
          lamps=lamps)
     wall("labo1", LABO, [(desk_small, 0, -60, 1.0, {})], "Labo room wall 1: the desk with monitor, cube and chair",
          lamps=lamps)

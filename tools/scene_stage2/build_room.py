@@ -404,7 +404,7 @@ def labo():
             parent("Panel2_LaboRoom_HintNum_RedButton_Slot", rp, [
                 picture("Panel2_LaboRoom_HintNum_RedButton", "parts/hintnum_red_button", at(rp, (-102.2, -172.9)), (100, 80))]),
             spot("OnClick_LaboRoomHintNumRedButton", lay.HINTNUM_TRACK, CANVAS, "OnClickObjectETC", "LaboRoomHintNumRedButton"),
-            opens("OnClick_LaboRoomChair_Panel2", (-300, -200, 110, 300), "LaboRoomChair_Panel2")]),
+            opens("OnClick_LaboRoomChair_Panel2", (-300, -150, 110, 300), "LaboRoomChair_Panel2")]),
         view("Panel3_Goggle_Poster", -10800, 1, "closeups/goggle_poster", [
             goggle("Img_OnClick_Use_Goggle_GogglePoster", (0, 100, 600, 800), "LaboRoomGogglePoster")]),
         view("Panel3_Bed", -10800, 1, "closeups/bed", [

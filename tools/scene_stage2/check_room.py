@@ -7,7 +7,8 @@
     controller registrations), and every close-up name handed to the panel changer is one
     it knows or one of its plain "one level down" names;
   - every tap area is at least 48 units each way and lies inside its view, below the hint
-    and menu band (y 520) and above the message line and item box (y -440);
+    and menu band (y 520), above the message line and item box (y -440) and clear of the
+    arrows;
   - every view the design sheet places (content/design/stage2.md, section 6) lies where
     its x and level put it on the canvas;
   - every item of the stage that lies in a room has its field object.
@@ -31,6 +32,10 @@ SRC = os.path.join(ROOT, "src", "stage2")
 
 TOP_BAND, BOTTOM_BAND, HALF_WIDTH = 520, -440, 360
 MIN_TAP = 48
+# the arrows over the bottom of every view (centres, 100 across); a tap area under one would
+# never get its tap
+ARROWS = [(-300, -370), (0, -370), (300, -370)]
+ARROW_HALF = 50
 ROOM_ITEMS = ["Driver", "Goggle", "Frame", "PlugBlue", "Gun", "Card", "Hand", "Photo", "Liquid", "PlugOrange",
               "InPlug", "Cube", "Key"]
 # What the panel changer's OnClickObject takes besides its close-up objects' names: area
@@ -131,6 +136,9 @@ def check(objects, ops):
             problem("%s: tap area reaches out of its view sideways (x %g .. %g)" % (o.path, vx - w / 2, vx + w / 2))
         if vy + h / 2 > TOP_BAND + 0.5 or vy - h / 2 < BOTTOM_BAND - 0.5:
             problem("%s: tap area y %g .. %g reaches into the menu band or the item box" % (o.path, vy - h / 2, vy + h / 2))
+        for ax, ay in ARROWS:
+            if abs(vx - ax) < w / 2 + ARROW_HALF and abs(vy - ay) < h / 2 + ARROW_HALF:
+                problem("%s: tap area lies under the arrow at (%d, %d)" % (o.path, ax, ay))
     return rows
 
 
