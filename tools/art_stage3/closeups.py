@@ -35,7 +35,9 @@ def slot_frame(cx, cy, w, h):
 
 # ---------------------------------------------------------------- wall 0
 def panel0_stone():
+    # The big stone of wall 0 at the back; the loose stone that can be slid lies in front.
     s = O.sand(0, 0, W, H, "p0s", seed=31)
+    s += O.rock(470, 300, 540, 320, "p0big", col="#7b776e", seed=4) + E(470, 430, 290, 36, "#cfae70", op=0.8)
     x, y = vp(*LAY.BEACON0[:2])
     s += blurred(E(x, y + 10, 130, 90, "#5d4520", op=0.55), "p0h", 14) + E(x, y + 4, 112, 74, "#8c6a36", op=0.8)
     s += E(x, y + 14, 96, 56, "#6b5026", op=0.7)
@@ -60,7 +62,7 @@ def panel1_yashinoki():
 
 
 def panel1_yashinoki_upper():
-    s = O.sky(W, H, "p1u") + O.sun(620, 120, 24, "p1usun")
+    s = O.sky(W, H, "p1u") + O.sun(110, 200, 24, "p1usun")
     s += O.palm_trunk(380, 1080, 360, 330, 120, "p1utr")
     s += O.palm_crown(360, 320, 360, "p1ucr")
     bx, by = vp(*LAY.CROWN_BUNCH[:2])

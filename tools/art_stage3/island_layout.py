@@ -9,7 +9,7 @@ W0_STONE = (-20, -215, 320, 220)          # the big stone on the wall
 W0_JUNGLE = (0, 260, 640, 300)
 
 # Panel0_Stone
-STONE0_REST = (-130, -140, 260, 200)      # the stone over the hollow
+STONE0_REST = (-130, -140, 220, 170)      # the loose stone over the hollow
 STONE0_MOVED = (64.5, -180)               # where the slide puts it
 BEACON0 = (-130, -150, 180, 180)          # the beacon in the hollow
 

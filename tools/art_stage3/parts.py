@@ -20,7 +20,7 @@ def field_items():
     part("field_beacon", 180, 180, drop(180, 180, "fbs") + R(40, 30, 100, 130, "#f08a24", 14, "#5a2e06", 3)
          + R(52, 44, 76, 40, "#1b2a33", 6) + C(90, 118, 18, "#e0463c", "#5a1510", 3) + L(120, 30, 140, 4, "#3d4347", 5)
          + T(90, 64, "SOS", 22, "#ffffff"), "field item: the beacon in its hollow")
-    part("field_stone0", 260, 200, O.rock(130, 100, 240, 170, "fs0", col="#7b776e", seed=4), "field item: the big stone of wall 0")
+    part("field_stone0", 220, 170, O.rock(110, 82, 196, 140, "fs0", col="#8d8a82", seed=9), "field item: the loose stone in front of the big one (石ころ)")
     part("field_woodbox", 240, 170, drop(240, 170, "fwbs") + wood_box(30, 30, 180, 110, "fwb", col="#9a6b3c")
          + PG(poly(6, 120, 70, 24), "#1d3a22", "#2fa84f", 4), "field item: the wood box with its green hexagonal hollow")
     part("field_scope", 280, 110, drop(280, 110, "fscs") + R(30, 34, 220, 44, "#2b2f31", 20, "#111", 3)
@@ -215,8 +215,10 @@ def last_box_parts():
         part(f"bird_button_{side}", 150, 150, drop(150, 150, f"bb{side}", 70) + body, f"LastBox_Button[{2 if side == 'left' else 3}]: the {side} bird button")
     part("lastbox_ashore", 300, 220, O.soft_shadow(150, 190, 140, 20, "lba", 0.45) + wood_box(20, 30, 260, 160, "lbw", col="#7b5630"),
          "Img_FieldLastBox: the box from the rock, ashore")
-    part("rock_bare", 200, 120, R(0, 0, 200, 120, "#000", op=0) + G(far_rock(100, 80, False), "")
-         + R(76, 10, 48, 42, "#3a99c2", op=0) + L(100, 60, 40, 118, "#cbb07a", 2.5),
+    # Laid over the rock on wall 3 (same centre): the sky where the box stood, painted in
+    # the sky's own colours at that height, then the bare rock and the rope left behind.
+    part("rock_bare", 200, 120, defs(lgrad("rbsk", [(0, "#a9dbf4"), (1, "#b8e2f6")])) + R(82, 2, 36, 34, "url(#rbsk)")
+         + far_rock(100, 60, False) + L(104, 36, 60, 118, "#cbb07a", 2.5),
          "Img_FieldLastBox_tmp: the far rock bare, the rope trailing")
 
 

@@ -36,7 +36,7 @@ def stone_door(x, y, w, h, id, tiles=False, panel=False):
 
 def wall0():
     s = O.sky(720, 420, "s0")
-    s += O.sun(600, 90, 30, "s0sun") + O.cloud(170, 110, 1.0, id="s0c1") + O.cloud(470, 190, 0.7, id="s0c2")
+    s += O.sun(430, 150, 30, "s0sun") + O.cloud(170, 110, 1.0, id="s0c1") + O.cloud(470, 190, 0.7, id="s0c2")
     s += O.sea(0, 380, 720, 120, "s0sea", far="#5cc3da", near="#2a93b8")
     # the jungle wall behind the beach
     s += defs(lgrad("s0j", [(0, "#2c6b34"), (1, "#123a1b")])) + PA(

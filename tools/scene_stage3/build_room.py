@@ -117,12 +117,13 @@ def wall0():
         ]),
         closeup("Panel0_Stone", 0, 1, [
             field_item("Beacon", "field_beacon", LAY.BEACON0, active=False),
-            # The stone itself takes no tap: the slide spot lies over it until it has moved,
-            # then its own child spot picks it up.
+            # The stone's picture takes no tap: the slide spot on it works until it has moved,
+            # then the pick-up spot does. Both go with the stone, so once it is taken
+            # (also after a restart) nothing is left to slide.
             picture("Field_Item_Stone", "parts/field_stone0", rest[:2], rest[2:4], kids=[
+                large("OnClick_Panel0_StoneObject", rest, "Stone"),
                 spot("OnClick_Panel0_StoneItemStone", rest, ITEMS, "OnClickItem_Main", "Stone", active=False),
             ]),
-            large("OnClick_Panel0_StoneObject", rest, "Stone"),
         ]),
         view("Panel0_WrapCopy", 4, 0, "walls/wall0"),
     ]
