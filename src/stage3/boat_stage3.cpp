@@ -4,6 +4,7 @@
 
 #include "framework/panel_changer.h"
 #include "framework/puzzle_feedback.h"
+#include "framework/stage_clear.h"
 #include "platform/engine.h"
 #include "platform/kv_store.h"
 #include "platform/log.h"
@@ -138,14 +139,8 @@ Task ItemManager_Stage3::Clear_Button_Sub(std::string mode) {
     if (GoogleAds_Manager::OnLoad_No_Interstitial_ad == 1) {
         screen_lock("Movie", 1);
         co_await wait_seconds(1);
-        // The advertising manager goes to the title once the advertisement closes.
-        GoogleAds_Manager::OnSet_Interstitial_Mode = "TitleBack";
-        if (auto* ads = find_controller<GoogleAds_Manager>("GoogleAdsense")) {
-            ads->ShowInterstitialAd();
-            co_return;
-        }
-        // No manager to follow the mode: the screen is locked, so leave without it.
-        GoogleAds_Manager::OnSet_Interstitial_Mode.clear();
+        leave_through_interstitial(*this, "TitleBack", kTitleScene);
+        co_return;
     }
     fade_screen("out");
     engine().load_scene(kTitleScene);

@@ -149,10 +149,10 @@ void SolveManager_Stage3::set_alpha(const ObjectRef& target, float alpha) {
     if (Object* o = target.get()) set_alpha_now(tweens(), *o, alpha);
 }
 
-void SolveManager_Stage3::pop(Object* image, float hold, float back) {
+void SolveManager_Stage3::pop(Object* image, float out, float hold, float back) {
     if (!image) return;
     Sequence pop;
-    pop.append(Tween::scale(image->handle(), {0, 0, 0}, 0).set_ease(Ease::InOutQuart))
+    pop.append(Tween::scale(image->handle(), {0, 0, 0}, out).set_ease(Ease::InOutQuart))
         .append(Tween::scale(image->handle(), {0, 0, 0}, hold).set_ease(Ease::InOutQuart))
         .append(Tween::scale(image->handle(), {1, 1, 0}, back).set_ease(Ease::InOutQuart));
     tweens().play(std::move(pop));
@@ -191,16 +191,16 @@ Task SolveManager_Stage3::Yashinoki_Box1_Event(std::string Mode) {
 }
 
 void SolveManager_Stage3::OnClick_Button_Yashinoki_Box2(int ButtonNum) {
-    turn_dial_and_pop(yashinoki_box2, ButtonNum, kBox2DialTap, Yashinoki_Box2_Dial, 0.2f, 0);
+    turn_dial_and_pop(yashinoki_box2, ButtonNum, kBox2DialTap, Yashinoki_Box2_Dial, {0, 0.2f, 0});
 }
 
 void SolveManager_Stage3::turn_dial_and_pop(WheelLock& lock, int dial, const TapStyle& tap,
-                                            const std::vector<ObjectRef>& dials, float hold, float back) {
+                                            const std::vector<ObjectRef>& dials, Pop timing) {
     // A tap the guard or a solved box drops leaves the value as it was: then nothing pops.
     const int before = lock.wheels().value(dial);
     lock.tap(dial, tap);
     if (lock.wheels().has(dial) && lock.wheels().value(dial) != before)
-        pop(part_at(dials, dial, lock.name().c_str()), hold, back);
+        pop(part_at(dials, dial, lock.name().c_str()), timing.out, timing.hold, timing.back);
 }
 
 void SolveManager_Stage3::OnClick_Button_Yashinoki_Box2_Hantei() {
@@ -343,7 +343,7 @@ Task SolveManager_Stage3::door_pipe_opens() {
 // ---- The pier box ----
 
 void SolveManager_Stage3::OnClick_Button_Sanbashi_Box(int ButtonNum) {
-    turn_dial_and_pop(sanbashi_box, ButtonNum, kPierDialTap, Sanbashi_Box_Button, 0.1f, 0.2f);
+    turn_dial_and_pop(sanbashi_box, ButtonNum, kPierDialTap, Sanbashi_Box_Button, {0.1f, 0, 0.2f});
 }
 
 Task SolveManager_Stage3::Sanbashi_Box_Event(std::string Mode) {

@@ -151,10 +151,13 @@ private:
     void nudge_stone(int button);
     // Slides `part` out to `out_x` (quartic ease-out) and back to `rest_x` (cubic), 0.2 s each.
     void slide_and_back(Object* part, Vec3 out, Vec3 rest);
-    // Scale 0 at once, held for `hold`, then back to 1 over `back`.
-    void pop(Object* image, float hold, float back);
+    // Scale to 0 over `out`, held there for `hold`, then back to 1 over `back`.
+    struct Pop {
+        float out, hold, back;
+    };
+    void pop(Object* image, float out, float hold, float back);
     void turn_dial_and_pop(WheelLock& lock, int dial, const TapStyle& tap, const std::vector<ObjectRef>& dials,
-                           float hold, float back);
+                           Pop timing);
     void set_alpha(const ObjectRef& target, float alpha);
     void set_handle_sprite(int index);
     Task handle_back_to_rest();

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "fixtures/stage3_island/stage3_fixture.h"
+#include "shell/ads_manager.h"
 
 namespace deguchi {
 namespace {
@@ -441,6 +442,31 @@ TEST(Stage3Items, TheEndingsTitleButtonLeavesNothingSavedAndTheTitleOffersNoCont
     game.wait(4);
     EXPECT_FALSE(game.object("Image_Continue").active_self());
     EXPECT_TRUE(game.object("Image_NewGame").active_self());
+}
+
+TEST(Stage3Items, WithAnInterstitialReadyTheTitleButtonShowsItOverAnEmptyStore) {
+    Stage3Game::Options options;
+    options.ads_mode = "fill";
+    Stage3Game game(options);
+    game.resume_with({{"Coin", 1}}, {{"Save_Opening_ClearFlg", 1}});
+    for (int i = 0; i < 300 && GoogleAds_Manager::OnLoad_No_Interstitial_ad == 0; ++i) game.wait(1.0 / 60);
+    ASSERT_EQ(GoogleAds_Manager::OnLoad_No_Interstitial_ad, 1);
+    game.item("OnClickClear_Button", std::string("Clear_TitleBack"));
+    EXPECT_TRUE(game.store().entries().empty());
+    EXPECT_TRUE(game.locked());
+    game.wait(0.9);
+    EXPECT_EQ(GoogleAds_Manager::OnSet_Interstitial_Mode, "");  // a second's pause first
+    game.wait(0.2);
+    EXPECT_EQ(GoogleAds_Manager::OnSet_Interstitial_Mode, "TitleBack");
+    game.wait(1.5);
+    ASSERT_TRUE(game.scene().find("AdInterstitial") && game.shown("AdInterstitial"));
+    EXPECT_EQ(game.engine().active_scene_name(), "Stage3");  // until the player closes it
+    game.tap("AdCloseButton");
+    game.wait(0.1);
+    EXPECT_EQ(game.engine().active_scene_name(), "TitleScene");
+    EXPECT_FALSE(game.store().has_key("Save_Opening_ClearFlg"));
+    game.wait(4);
+    EXPECT_FALSE(game.object("Image_Continue").active_self());
 }
 
 TEST(Stage3Items, AnyOtherEndingButtonKeepsTheSave) {
