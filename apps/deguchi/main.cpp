@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "desktop/font.h"
 #include "desktop_loop.h"
 #include "headless.h"
 #include "options.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
         std::cout << "deguchi " << DEGUCHI_VERSION << "\n";
         return 0;
     }
-    if (options.headless) return run_headless(options);
-    return run_desktop(options);
+    const int status = options.headless ? run_headless(options) : run_desktop(options);
+    deguchi::desktop::release_font_library();
+    return status;
 }
