@@ -48,7 +48,7 @@ BOX2_TALLIES = [4, 1, 6]
 # Panel1_Sanbashi, Panel1_Sanbashi_1, Panel1_Sanbashi_2, Panel1_SanbashiBox
 PIER_END = (0, -40, 360, 400)
 PIER_BOAT1 = (150, 60, 300, 170)          # PanelBoat[1]
-PIER_GAP = (-70, -270, 300, 160)
+PIER_GAP = (-150, -250, 260, 150)
 PIER_BOAT2 = (165, 70, 380, 300)          # PanelBoat[2] and its opener
 PIER_BOLLARD = (-230, -60, 120, 200)
 UNDER_BOX = (0, 265, 260, 200)
@@ -77,9 +77,9 @@ FREEMOVE = (190, -320, 260, 80)
 # Panel1_Boat_Panel
 CONSOLE_SCREEN = (0, 285, 500, 200)
 CONSOLE_LAMPS = [(-210, 120), None, (-70, 120), (70, 120), (-115, 225), (115, 225)]
-CONSOLE_KEY = (-150, -95, 170, 190)
-CONSOLE_SLOT = (135, -95, 210, 150)
-CONSOLE_START = (0, -255, 160, 160)
+CONSOLE_KEY = (-150, -70, 170, 170)
+CONSOLE_SLOT = (135, -70, 210, 150)
+CONSOLE_START = (0, -240, 160, 160)
 CONSOLE_TOFUEL = (-215, -360, 220, 80)
 
 # ---- wall 2: the stone building

@@ -230,7 +230,7 @@ def boat():
     ] + [picture("Hashigo_Neji%d" % n, "parts/screw", p, (60, 60)) for p, n in screws]
       + [picture("Hashigo_Coin%d" % n, "parts/screw_coin", p, (80, 80), alpha=0) for p, n in screws] + [
         large("OnClick_Boat_Coin", (0, -20, 320, 600), "Boat_Coin"),
-        spot("ObjOnClick_Item_get_Hashigo", (0, -75, 320, 640), ITEMS, "OnClickItem_Main", "Hashigo", active=False),
+        spot("ObjOnClick_Item_get_Hashigo", (0, -40, 320, 560), ITEMS, "OnClickItem_Main", "Hashigo", active=False),
     ])
     lamps = []
     for i, p in enumerate(LAY.CONSOLE_LAMPS):
@@ -283,7 +283,7 @@ def boat():
             picture("Boat_GPSCard_Before", "parts/gps_card_before", (slot[0], slot[1] + 40), (160, 120), alpha=0),
             picture("Boat_GPSCard_After", "parts/gps_card_after", (slot[0], slot[1] + 6), (160, 60), alpha=0),
             Node("Boat_StartButton", start[:2], image=image("parts/start_button", start[2:4], color=[0.7, 0.7, 0.7, 0.35])),
-            large("OnClick_Boat_StartButton", (start[0], start[1], 180, 180), "Boat_StartButton", active=False),
+            large("OnClick_Boat_StartButton", (start[0], start[1], 160, 160), "Boat_StartButton", active=False),
             Node("OnClick_FreeMove_ToFuel", LAY.CONSOLE_TOFUEL[:2], image=image("parts/freemove_tofuel", LAY.CONSOLE_TOFUEL[2:4]),
                  button=scene.button(CANVAS, "OnClick_FreeMove", "Panel1_Boat_Fuel")),
         ]),

@@ -36,6 +36,11 @@ ANSWERS = os.path.join(ROOT, "content", "answers.json")
 
 TOP_BAND, BOTTOM_BAND, HALF_WIDTH = 520, -440, 360
 MIN_TAP = 48
+# The arrows over the views (centre, size): Left and Right on the walls, Back below them.
+SIDE_ARROWS = [(-300, -390, 100, 100), (300, -390, 100, 100)]
+BACK_ARROW = (0, -390, 100, 100)
+# Views shown with the arrows hidden.
+NO_ARROWS = {"Rock_Onthe_Sea"}
 
 OPERATIONS = {
     "PanelParent": {"OnClickObject", "OnClickObjectETC", "OnClick_FreeMove"},
@@ -156,6 +161,12 @@ def check_button(o, b):
         problem("%s: tap area reaches out of the view sideways" % o.path)
     if y + h / 2 > TOP_BAND + 0.01 or y - h / 2 < BOTTOM_BAND - 0.01:
         problem("%s: tap area (y %g..%g) reaches into the menu or item band" % (o.path, y - h / 2, y + h / 2))
+    if NO_ARROWS & set(o.path.split("/")):
+        return
+    arrows = SIDE_ARROWS if view_of(o).name in WALLS else [BACK_ARROW]
+    for ax, ay, aw, ah in arrows:
+        if abs(x - ax) < (w + aw) / 2 and abs(y - ay) < (h + ah) / 2:
+            problem("%s: tap area lies partly under an arrow at (%g, %g)" % (o.path, ax, ay))
 
 
 def check_views(tops):
