@@ -38,7 +38,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, ".."))
 from content_lib import play  # noqa: E402
-from scene_stage1 import play_scripts as stage1  # noqa: E402
+from scene_game import play_game  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 OUTPUTS = {
@@ -52,6 +52,8 @@ NAMES = {
     "Liquid": "ＭＲＳ-２５ ナノマシン停止液", "PlugOrange": "オレンジ色のプラグ", "InPlug": "プラグの部品",
     "Cube": "キューブ", "Key": "鍵", "Module": "管理者モジュール",
 }
+
+GOGGLE_NAMES = ["ゴーグル", "ゴーグル　Lv.1", "ゴーグル　Lv.2", "ゴーグル　Lv.3"]
 
 # Stage 1 is cleared: a launch tells the shorter story and opens Stage 1; its menu leads back
 # to the title (after the interstitial), and Continue opens the next stage not yet cleared.
@@ -229,7 +231,17 @@ def controller(p, button):
 
 # ---- the play ---------------------------------------------------------------------------
 
+def goggle_name_after_relaunch(p, level):
+    """Relaunch mode only: the goggle's view shows the name of its saved level."""
+    if p.relaunching:
+        p.view("Goggle")
+        p.message(GOGGLE_NAMES[level])
+        p.tap("ItemCloseButton")
+
+
 def start(p):
+    if p.mode == "walkthrough":
+        p.comment("\n".join(HEADERS["walkthrough"]))
     p.comment("Stage 2 loads: the stage title keeps the screen locked for its first 3.5 seconds.")
     p.add("expect-scene Stage2", "expect ArrowRight visible false", "wait 3.6", "expect ArrowRight visible true",
           "expect-store Save_Stage2_StartStage_Flg 1", "expect PanelParent pos 0 0")
@@ -383,8 +395,13 @@ def hall_and_storage_room1(p):
     p.tap("OnClick_Strage1Panel_Frame", 0.5)
     p.shot("storage1_star_box")
     p.pick("Frame", 2, reach=False)
-    p.relaunch("in storage room 1 with the goggle part in the box and the six-pad card beside it",
-               "expect Image_Box_Frame visible true")
+    p.relaunch("in storage room 1 with the goggle part taken: the storage door opens onto storage room 1",
+               "expect Image_Box_Frame pos -295 -612")
+    if p.relaunching:
+        to_storage(p)
+        p.expect("Strage1_Room", "visible", "true")
+        p.tap("OnClick_Strage1Hint", 0.5)
+        p.expect("FrameBoxBase", "visible", "true")
     p.comment("The goggle part makes the goggle level 1.")
     p.view("Goggle")
     p.select("Frame")
@@ -398,6 +415,7 @@ def hall_and_storage_room1(p):
     p.tap("ItemCloseButton")
     p.relaunch("with the goggle at level 1: its name and its light come back",
                "expect ItemBoxIcon_Goggle_RightOn alpha 1", "expect ItemGoggle_Light_ON alpha 1")
+    goggle_name_after_relaunch(p, 1)
 
 
 
@@ -476,8 +494,12 @@ def storage_room2(p):
         p.tap("ArrowBack", 0.3)
         p.tap("OnClick_Strage2_HandBox", 0.5)
         p.shot("storage2_glovebox")
-    p.relaunch("in storage room 2 with the card taken: the controller's choice is not saved",
-               "expect Image_Box_Card visible true")
+    p.relaunch("in storage room 2 with the card taken: the storage door opens onto room 1 again",
+               "expect Image_Box_Card pos -295 -612")
+    if p.relaunching:
+        to_storage(p)
+        p.expect("Strage1_Room", "visible", "true")
+        p.expect("Strage2_Room", "visible", "false")
 
     p.comment("LaboRoomDoor: button 1 brings storage room 1 back; the card on the labo door's reader.")
     controller(p, 0)
@@ -555,6 +577,7 @@ def glove(p):
     p.tap("ItemCloseButton")
     p.relaunch("with the goggle at level 2: the glove holds its light",
                "expect ItemGoggle_Hand_ON alpha 1", "expect ItemGoggle_Light_OFF scale 0.9 0.9")
+    goggle_name_after_relaunch(p, 2)
 
 
 def photo(p):
@@ -773,8 +796,10 @@ def cube_and_key(p):
     p.message("管理者権限が付与されたようだ")
     p.shot("item_goggle_level3")
     p.tap("ItemCloseButton")
-    p.relaunch("with the goggle at level 3: the module sits on it",
-               "expect ItemGoggle_Module_ON alpha 1", "expect-store Save_Stage2_arrayItemFlg_11 3")
+    p.relaunch("with the goggle at level 3: the module sits on it, the cube is gone",
+               "expect ItemGoggle_Module_ON alpha 1", "expect-store Save_Stage2_arrayItemFlg_11 3",
+               "expect Image_Box_Cube pos 0 -2000")
+    goggle_name_after_relaunch(p, 3)
 
 
 def exit_and_clear(p):
@@ -792,7 +817,7 @@ def exit_and_clear(p):
     if p.relaunching:
         p.section("relaunch in the middle of the exit: the stage counts as cleared, Continue opens Stage 3")
         p.add("relaunch", *BACK_TO_TITLE)
-        p.add("expect-scene Stage3")
+        p.add("expect-scene Stage3", "expect-store Save_Stage2_ClearFlg 1")
         return
     p.add("wait 3.5")
     p.shot("exit_doors_open")
@@ -827,23 +852,13 @@ def walk(p):
     exit_and_clear(p)
 
 
-def stage1_played():
-    """The lines of Stage 1's walkthrough (from an empty data folder to Stage 2's loading),
-    without its header."""
-    s1 = stage1.Play("walkthrough")
-    stage1.play_stage(s1)
-    lines = s1.lines
-    first_blank = lines.index("")
-    return lines[first_blank + 1:]
-
-
 def build(mode):
     p = Play(mode)
     p.header(HEADERS[mode])
     p.add("#", "# Written by tools/scene_stage2/play_scripts.py; change the play there.",
           "#", "# Item entries (Save_Stage2_arrayItem_<i>) follow the pick-up order; the box has one",
           "# row of six.", "")
-    p.add(*stage1_played())
+    p.add(*play_game.stage_lines("scene_stage1.play_scripts", "play_stage"))
     p.section("Stage 2")
     walk(p)
     return p
