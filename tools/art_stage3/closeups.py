@@ -248,7 +248,7 @@ def panel1_boat():
     fx, fy = vp(*LAY.BOAT_FUELCAP[:2])
     s += C(fx, fy, 46, "#8f989f", "#3d4347", 3) + C(fx, fy, 30, "#c23a30", "#5a1510", 2) + T(fx, fy + 64, "FUEL", 22, INK)
     bx, by = vp(*LAY.BOAT_CARD[:2])
-    s += R(bx - 170, by - 70, 340, 160, "#2f5f8a", 16, "#163049", 3)
+    s += R(bx - 105, by - 75, 230, 170, "#2f5f8a", 16, "#163049", 3)
     s += G(R(bx - 70, by - 46, 150, 100, "#f3f1e6", 6, "#6b6450", 2) + R(bx - 40, by - 20, 90, 50, "#b3aa93", 2), f"rotate(-8 {bx} {by})")
     lx, ly = vp(*LAY.BOAT_LADDER[:2])
     s += R(lx - 60, ly - 120, 16, 240, "#9aa3a7", 6) + R(lx + 44, ly - 120, 16, 240, "#9aa3a7", 6)
@@ -326,7 +326,7 @@ def panel1_boat_panel():
     s += R(cx - 100, cy - 60, 200, 120, "#2a3338", 12, "#111", 3) + R(cx - 80, cy - 6, 160, 14, "#050505", 4)
     s += T(cx, cy + 40, "GPS MAP CARD", 20, "#dde3e6")
     bx, by = vp(*LAY.CONSOLE_START[:2])
-    s += C(bx, by, 96, "#111") + C(bx, by, 88, "#2a3338") + T(bx, by + 112, "START", 24, "#dde3e6")
+    s += C(bx, by, 96, "#111") + C(bx, by, 88, "#2a3338")
     tx, ty, tw, th = box_rect(LAY.CONSOLE_TOFUEL)
     s += R(tx - 6, ty - 6, tw + 12, th + 12, "#111", 16)
     put("panel1_boat_panel", s, "Panel1_Boat_Panel: the console: screen, lamps POWER FUEL GPS, the key switch, the card "
