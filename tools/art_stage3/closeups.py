@@ -77,13 +77,13 @@ def slider_plate(id):
     s = bark(id + "bk") + box_front(id + "bx")
     x, y, w, h = box_rect(LAY.BOX_COMPARTMENT)
     s += slot_frame(360, y + h / 2, w, h)
-    s += plate(110, 330, 500, 440, id=id + "pl")
+    s += plate(84, 330, 552, 440, id=id + "pl")
     for sym, sy in zip(LAY.BOX1_SYMBOLS, LAY.BOX1_SLIDER_Y):
         py = 640 - sy
         s += R(190 - 10, py - 10, 470, 20, "#3a2a18", 10) + R(190, py - 4, 450, 8, "#0f0905", 4)
         for px in LAY.BOX1_SLIDER_X:
             s += C(px + 360, py + 22, 4, "#6b5a3e")
-        s += mark(sym, 142, py, 24)
+        s += mark(sym, 114, py, 20)
     for i, px in enumerate(LAY.BOX1_SLIDER_X):
         s += T(px + 360, 352, str(i + 1), 20, INK)
     jx, jy, jw, jh = box_rect(LAY.BOX1_JUDGE)

@@ -152,8 +152,9 @@ def roof_parts():
     part("roofbox_closed", 380, 260, base + R(130, 110, 120, 80, "#3a2410", 10), "RoofBox_Base: the roof box, closed, the handle's seat")
     part("roofbox_open", 380, 260, wood_box(20, 60, 340, 190, "rbo", col="#7a5230") + R(40, 80, 300, 150, "#1f140a", 8)
          + PG([(20, 60), (360, 60), (330, 0), (50, 0)], "#8b5e34", "#3f2813", 3), "RoofBox_Open: the roof box open")
-    for name, ang in (("left", 30), ("right", -30), ("rest", 0)):
-        body = G(R(20, 45, 200, 24, "#c9a24a", 10, "#5a4a1a", 3) + C(120, 57, 16, "#5a4a1a"), f"rotate({ang} 120 57)")
+    # SVG turns positive angles clockwise: tilted left is the left end down.
+    for name, ang in (("left", -30), ("right", 30), ("rest", 0)):
+        body = G(R(40, 45, 160, 24, "#c9a24a", 10, "#5a4a1a", 3) + C(120, 57, 16, "#5a4a1a"), f"rotate({ang} 120 57)")
         part(f"roof_handle_{name}", 240, 110, body, f"the roof box's handle, {name}")
     part("roof_top_knob", 110, 70, drop(110, 70, "rtk", 30) + E(55, 34, 44, 24, "#e3c66a", "#5a4a1a", 3) + E(48, 26, 20, 8, "#fff", op=0.4),
          "the roof box's top knob")
