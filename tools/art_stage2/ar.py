@@ -181,11 +181,11 @@ def build():
     hleft, hy = pic(-120, -102.4)
     hright, _ = pic(158, -102.4)
     gx, gy = pic(*lay.NANO_TURNING)
-    body = (C(180, 180, 176, "#020a09", HUD, 2.5, op=0.9) + C(180, 180, 130, "none", HUD, 1, op=0.3)
+    body = (R(4, 4, 352, 352, "#020a09", 44, HUD, 2.5, op=0.9) + R(20, 20, 320, 320, "none", 32, HUD, 1, op=0.3)
             + R(vx - 15, vtop, 30, vbottom - vtop, "none", 6, HUD, 2, op=0.6)
             + R(hleft, hy - 15, hright - hleft, 30, "none", 6, HUD, 2, op=0.6)
             + C(gx, gy, 58, "none", HUD, 2, op=0.5)
-            + "".join(C(180 + 160 * math.cos(math.radians(t)), 180 + 160 * math.sin(math.radians(t)), 3.5, GLOW, op=0.6) for t in range(0, 360, 30))
+            + "".join(C(x, y, 3.5, GLOW, op=0.6) for x in (40, 320) for y in (40, 320))
             + T(180, 30, "NM-25 UNIT", 16, HUD, font=MONO))
     a("nano_machine", 360, 360, body, "a nanomachine, magnified, with the rails of its moving parts (ExitDispSozai[2])")
     gear = ""
