@@ -4,6 +4,7 @@ sunset, and the leaving boat drawn as the island draws it moored at the pier. (T
 arrival is played on the island's own picture of wall 1 with its moored boat.)
 """
 from ui_lib import (P, R, C, E, L, PA, PG, T, G, defs, lgrad, rgrad, svg, shadow)
+from content_lib import outdoor as O
 
 W, H = 720, 1280
 
@@ -23,11 +24,6 @@ def sky_and_sea(horizon, sky_top, sky_low, sea_top, sea_low, sun=None):
     return s
 
 
-def cloud(x, y, k=1.0, op=0.85):
-    return (E(x, y, 70 * k, 20 * k, "#ffffff", op=op) + E(x - 40 * k, y + 6 * k, 40 * k, 14 * k, "#ffffff", op=op)
-            + E(x + 46 * k, y + 4 * k, 46 * k, 15 * k, "#ffffff", op=op))
-
-
 def boat(k=1.0, lit=False):
     """The island's white motor boat (white hull, blue band, cabin with a blue window) seen
     from its side, in a box 300x160 at scale 1."""
@@ -40,31 +36,47 @@ def boat(k=1.0, lit=False):
     return G(s, f"scale({k:g})")
 
 
-def pier(x, y, length, k=1.0):
-    s = R(x, y, length, 18 * k, P["woodl"], 2, P["woodd"], 2)
-    for i in range(0, int(length), int(60 * k)):
-        s += R(x + i + 6, y + 18 * k, 10 * k, 60 * k, P["woodd"])
+def island_far(cx, base, k=1.0, id="isl"):
+    """The island seen from the sea: a jungle hill over a strip of sand, palms on its crest."""
+    s = PA(f"M{cx - 230 * k} {base} Q{cx - 120 * k} {base - 150 * k} {cx + 20 * k} {base - 130 * k} "
+           f"Q{cx + 160 * k} {base - 110 * k} {cx + 240 * k} {base} Z", P["palmd"])
+    s += PA(f"M{cx - 250 * k} {base} Q{cx} {base - 22 * k} {cx + 260 * k} {base} Z", P["sand"])
+    for i, (dx, h) in enumerate(((-90, 150), (-10, 185), (70, 140))):
+        x0 = cx + dx * k
+        s += O.palm_trunk(x0, base - 100 * k, x0 + 12 * k, base - h * k, 10 * k, id=f"{id}t{i}")
+        s += O.palm_crown(x0 + 12 * k, base - h * k, 60 * k, id=f"{id}c{i}")
     return s
 
 
 def departure():
-    # aboard, at the pier: the wheel and the bow, the pier alongside, the engine's exhaust
-    s = sky_and_sea(560, "#6fbfe6", "#d8f1fa", "#2b9fc8", "#0f4f73") + cloud(200, 180) + cloud(580, 120, 0.6)
-    s += PA("M-20 560 Q120 470 260 520 Q330 540 380 560 Z", P["palmd"]) + PA("M-20 560 Q100 520 220 540 L260 560 Z", P["sand"])
-    s += pier(420, 720, 300, 1.2)
-    s += PA("M0 1280 L0 900 Q360 820 720 900 L720 1280 Z", "#f2f5f8", "#4f5c68", 6)
-    s += PA("M60 1280 L120 980 Q360 930 600 980 L660 1280 Z", "#dfe6ec")
-    s += C(360, 1080, 110, "none", "#3a2a1a", 18) + L(360, 970, 360, 1190, "#3a2a1a", 10) + L(250, 1080, 470, 1080, "#3a2a1a", 10)
-    s += C(360, 1080, 26, "#5a4028")
-    for i, (x, y, r) in enumerate(((620, 860, 26), (650, 800, 36), (690, 730, 48))):
-        s += C(x, y, r, "#e4e9ee", op=0.28 - i * 0.07)
-    svg("movies/go_pier.svg", W, H, s, "aboard the boat at the pier, the engine running (Go_Boat_Base)")
-    island = (PA("M120 620 Q250 470 420 520 Q560 560 620 620 Z", P["palmd"]) + PA("M100 620 Q360 590 640 620 Z", P["sand"])
-              + PA("M300 520 Q292 440 310 380", "none", P["woodd"], 8) + PA("M310 380 q-50 0 -80 30 M310 380 q50 -6 80 24 M310 380 q-30 -30 -60 -30 M310 380 q30 -34 70 -28", "none", P["palm"], 14))
-    s = sky_and_sea(620, "#6fbfe6", "#d8f1fa", "#2b9fc8", "#0f4f73") + cloud(140, 200) + island
+    # aboard at the pier's end, looking out to the open sea: the pier alongside on the
+    # left, the island's palm leaning in, the console lit for the start
+    s = O.sky(W, 560, "gps") + O.cloud(470, 170, 1.0, id="gpc1") + O.cloud(170, 250, 0.7, id="gpc2")
+    s += O.sea(0, 560, W, 720, "gpsea", seed=21)
+    s += PG([(0, 820), (250, 600), (300, 600), (120, 900), (0, 980)], "#a67a4c", "#5f3d22", 3)
+    s += "".join(L(250 - i * 30, 600 + i * 36, 300 - i * 22, 600 + i * 36, "#5f3d22", 2) for i in range(1, 9))
+    s += R(232, 560, 14, 60, P["woodd"]) + R(150, 640, 18, 110, P["woodd"])
+    s += O.palm_trunk(-10, 760, 60, 150, 44, id="gpt") + O.palm_crown(60, 150, 190, id="gpcr")
+    s += PA("M0 1280 L0 960 Q360 900 720 960 L720 1280 Z", "#f2f5f8", "#5d6a72", 6)     # the deck
+    s += PA("M40 960 L120 800 L600 800 L680 960", "none", "#3a434d", 14)                # the windscreen's frame
+    s += PG([(60, 950), (130, 812), (590, 812), (660, 950)], "#bfe6f7", op=0.18)
+    s += PA("M110 1280 L150 1030 Q360 1000 570 1030 L610 1280 Z", "#3a434d")            # the console
+    for i, label in enumerate(("POWER", "FUEL", "GPS")):
+        x = 230 + i * 90
+        s += C(x, 1060, 16, P["green"], "#0e1114", 3) + C(x - 5, 1055, 5, "#c8ffd8") + T(x, 1090, label, 16, "#dfe6ec")
+    s += C(540, 1075, 30, "#33c06a", "#0e1114", 4) + T(540, 1075, "START", 12, P["white"])
+    s += C(360, 1200, 90, "none", "#2a1c10", 16) + L(360, 1110, 360, 1290, "#2a1c10", 10) + L(270, 1200, 450, 1200, "#2a1c10", 10)
+    svg("movies/go_pier.svg", W, H, s, "aboard the boat at the pier's end, the console lit for the start (Go_Boat_Base)")
+    s = O.sky(W, 620, "gis") + O.cloud(150, 210, 1.0, id="gic") + O.sea(0, 620, W, 660, "gisea", seed=23)
+    s += island_far(360, 622, 1.0)
     svg("movies/go_island.svg", W, H, s, "the island left behind, the boat on its way out (MovieGo_Boat2)")
     s = sky_and_sea(700, "#2b2a5a", "#f6a35a", "#6a4a7a", "#1a2440", sun=(470, 690, 60, "#ffb25a"))
-    s += PA("M60 700 Q120 670 190 700 Z", "#3a2a4a")
+    # the island behind, a dark silhouette against the evening sky
+    s += PA("M40 702 Q75 658 115 664 Q150 668 180 702 Z", "#2a2440")
+    for dx, h in ((-18, 58), (4, 70), (26, 54)):
+        x = 110 + dx
+        s += L(x, 670, x + 4, 702 - h, "#2a2440", 3)
+        s += "".join(PA(f"M{x + 4} {702 - h} q{8 * c} -6 {16 * c} 4", "none", "#2a2440", 3) for c in (-1, 1))
     s += PA("M470 720 L420 1280 L520 1280 Z", "#ffd27a", op=0.25)
     svg("movies/go_sunset.svg", W, H, s, "the open sea at sunset, the island a speck behind (MovieGo_Boat3)")
     for i, (k, note) in enumerate([(0.9, "heading out"), (0.4, "far off towards the sunset")]):
