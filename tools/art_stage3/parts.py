@@ -243,7 +243,9 @@ def aim_parts():
 def small_parts():
     for i, kind in enumerate(LAY.FISH_KINDS):
         w, h = LAY.FISH[i][2:]
-        part(f"fish_{i}", w, h, fish_shape(kind, w / 2, h / 2, min(w / 200, h / 100) * 0.95), f"Panel1_Fish[{i}]: the {kind}")
+        # A pale glow round each fish keeps it clear on the dark water at half alpha.
+        glow = blurred(E(w / 2, h / 2, w * 0.42, h * 0.36, "#e8fff8", op=0.55), f"fg{i}", 8)
+        part(f"fish_{i}", w, h, glow + fish_shape(kind, w / 2, h / 2, min(w / 200, h / 100) * 0.95), f"Panel1_Fish[{i}]: the {kind}")
     for i in range(4):
         part(f"bird_{i}", 110, 70, O.bird(55, 38, 1.3, flap=0.3 * i), f"Panel2_Bird[{i}]: a gull")
     part("ladder_small", 100, 720, ladder_body(10, 10, 80, 700, "#b9c0c4"), "Panel2_FieldHashigo_Small: the ladder standing on wall 2")
