@@ -27,8 +27,11 @@ def frame_body(t):
     for k in range(-1, 6):
         y = k * 320 + offset
         stretch = 10 + 60 * t
-        s += R(110, y, 500, stretch, "url(#band)", op=0.7) + R(0, y + 150, 720, 8, "#1f3a44")
-        s += "".join(bolt(x, y + 154, 5, "#3a5560") for x in (130, 590))
+        s += R(110, y, 500, stretch, "url(#band)", op=0.7)
+        # a floor of the facility sliding past: its slab and the lit windows of its corridor
+        s += R(0, y + 140, 720, 36, "#14262e") + R(0, y + 140, 720, 3, "#2c4a54")
+        s += "".join(R(130 + w * 80, y + 188, 44, 70, "#7fd8c8", 3, op=0.18 + 0.1 * ((k + w) % 3)) for w in range(6))
+        s += "".join(bolt(x, y + 158, 5, "#3a5560") for x in (130, 590))
     # daylight from above, growing at the end
     if t > 0.55:
         k = (t - 0.55) / 0.45
