@@ -104,7 +104,7 @@ def panel1_box1():
 
 def panel1_box1_hint():
     s = bark("p1bh", "#7d5530")
-    s += blurred(R(120, 150, 480, 700, "#000", 20, op=0.35), "p1bhs", 10)
+    s += blurred(R(120, 150, 480, 700, "#000", 20, op=0.35), "p1bhshadow", 10)
     s += R(110, 140, 500, 700, "#a97a46", 20, "#4a2f17", 4)
     s += T(360, 210, "1   2   3   4", 40, "#3b2510")
     for r, sym in enumerate(LAY.BOX1_HINT_ROWS):
@@ -558,7 +558,7 @@ def panel2_roof():
 
 def panel2_roofhint():
     s = roof_surface("p2rh")
-    s += blurred(R(90, 120, 560, 820, "#000", 10, op=0.4), "p2rhs", 12)
+    s += blurred(R(90, 120, 560, 820, "#000", 10, op=0.4), "p2rhshadow", 12)
     s += R(80, 100, 560, 820, "#f3f1e6", 8, "#6b6450", 3)
     for i, ch in enumerate(LAY.ROOF_ANSWER):
         col, row = i % 2, i // 2
