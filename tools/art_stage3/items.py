@@ -7,17 +7,17 @@ from ui_lib import (P, R, C, E, L, PA, PG, T, G, defs, lgrad, rgrad, fit, gloss,
 
 
 def beacon_body(lamps=True):
-    """A yellow rescue beacon seen from the front: aerial, two lamps, the red button."""
-    s = defs(lgrad("bcn", [(0, "#ffe27a"), (0.55, P["yellow"]), (1, P["yellowd"])], 0, 0, 1, 0),
+    """The orange rescue beacon seen from the front: aerial, two lamps, the red button."""
+    s = defs(lgrad("bcn", [(0, P["bcn_l"]), (0.55, P["bcn"]), (1, P["bcn_d"])], 0, 0, 1, 0),
              rgrad("bcr", [(0, "#ff9a8a"), (0.6, P["red"]), (1, P["redd"])], 0.4, 0.35, 0.6))
     s += R(47, 2, 6, 22, P["metald"], 3) + C(50, 4, 4, P["metall"], P["metald"], 1.5)
-    s += R(22, 20, 56, 74, "url(#bcn)", 12, "#7a5a10", 2.5)
+    s += R(22, 20, 56, 74, "url(#bcn)", 12, P["bcn_edge"], 2.5)
     s += gloss(27, 24, 12, 64, 6, 0.3)
     s += R(30, 30, 40, 16, "#2a2f38", 5)
     if lamps:
         s += C(41, 38, 5, "#5b2320") + C(59, 38, 5, "#1f4a2c")
-    s += C(50, 66, 12, "#6b4c10") + C(50, 65, 9.5, "url(#bcr)") + E(47, 61, 4, 2.5, "#ffffff", op=0.55)
-    s += R(30, 84, 40, 4, "#7a5a10", 2, op=0.6)
+    s += C(50, 66, 12, P["bcn_ink"]) + C(50, 65, 9.5, "url(#bcr)") + E(47, 61, 4, 2.5, "#ffffff", op=0.55)
+    s += R(30, 84, 40, 4, P["bcn_edge"], 2, op=0.6)
     return s
 
 
@@ -121,7 +121,7 @@ def fuel_can():
     s += R(24, 12, 30, 12, "none", 4, "#6a1a14", 5) + R(66, 22, 12, 14, P["metald"], 3, "#3a3f46", 2)
     s += PA("M30 48 L70 82 M70 48 L30 82", "none", P["redd"], 4, op=0.55)
     s += gloss(24, 34, 8, 54, 4, 0.3)
-    s += R(32, 60, 36, 12, P["cream"], 2, op=0.9) + T(50, 66, "FUEL", 9, P["redd"])
+    s += R(30, 58, 40, 16, P["cream"], 2, op=0.9) + T(50, 66, "燃料", 11, P["redd"])
     return s
 
 
@@ -137,16 +137,17 @@ def gps_card():
 
 
 def scope(assembled=True):
-    """A brass monocular; without its eyepiece the back end is an open ring."""
-    s = defs(lgrad("sc", [(0, "#ffe9a0"), (0.35, P["brass"]), (1, P["brassd"])], 0, 0, 0, 1),
+    """A dark metal monocular with brass rings and a blue lens; without its eyepiece the back end is an open ring."""
+    s = defs(lgrad("sc", [(0, P["gun_l"]), (0.35, P["gun"]), (1, P["gun_d"])], 0, 0, 0, 1),
              rgrad("scl", [(0, "#e6f7ff"), (0.5, "#4b8fb8"), (1, "#12324a")], 0.35, 0.35, 0.7))
-    body = R(30, 38, 44, 24, "url(#sc)", 4, "#5e4712", 2) + R(70, 32, 22, 36, "url(#sc)", 5, "#5e4712", 2)
-    body += R(44, 36, 4, 28, "#5e4712", op=0.6) + R(56, 36, 4, 28, "#5e4712", op=0.6)
+    body = R(30, 38, 44, 24, "url(#sc)", 4, P["gun_edge"], 2) + R(70, 32, 22, 36, "url(#sc)", 5, P["gun_edge"], 2)
+    body += R(44, 36, 4, 28, P["brass"]) + R(56, 36, 4, 28, P["brass"])
     body += E(92, 50, 4, 16, "url(#scl)", "#3a2c08", 1.5) + gloss(32, 41, 40, 5, 2, 0.4)
     if assembled:
-        body += R(12, 40, 20, 20, "#24272d", 4, "#0c0d10", 2) + R(8, 43, 6, 14, "#3b4048", 2, "#0c0d10", 1.5)
+        body += R(12, 40, 20, 20, "#6a727c", 4, "#0c0d10", 2) + R(8, 43, 6, 14, "#8a929c", 2, "#0c0d10", 1.5)
+        body += R(27, 39, 4, 22, P["gold"], 1)
     else:
-        body += E(30, 50, 4, 11, "#1b1410", "#5e4712", 2)
+        body += E(30, 50, 4, 11, "#1b1410", P["brassd"], 2)
     return s + G(body, "rotate(-15 50 50)")
 
 
@@ -173,14 +174,12 @@ def harpoon_gun():
 
 
 def coin():
-    """The large old silver coin: a palm tree struck on its face, a milled rim; its edge turns screws."""
+    """The large silver 100 coin with a milled rim; its edge turns screws."""
     s = defs(rgrad("cn", [(0, "#ffffff"), (0.5, "#c9ced6"), (1, "#7d848e")], 0.38, 0.32, 0.7))
     s += C(50, 50, 44, "url(#cn)", "#5d646e", 2.5) + C(50, 50, 35, "none", "#5d646e", 1.5, op=0.8)
     s += "".join(G(R(49, 7, 2, 6, "#5d646e", op=0.7), f"rotate({a} 50 50)") for a in range(0, 360, 12))
-    s += PA("M48 76 Q46 58 52 40", "none", "#4a5058", 6)
-    for a in (-70, -25, 20, 65, 110):
-        s += G(PA("M52 40 Q64 32 74 42", "none", "#4a5058", 5), f"rotate({a} 52 40)")
-    s += PA("M30 76 Q50 70 70 76", "none", "#4a5058", 4)
+    s += T(50, 50, "100", 24, "#4a5058")
+    s += PA("M30 68 Q50 74 70 68", "none", "#4a5058", 2.5, op=0.8)
     s += PA("M26 30 A30 30 0 0 1 52 16", "none", "#ffffff", 3.5, op=0.8)
     return s
 

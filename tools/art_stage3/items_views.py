@@ -17,28 +17,28 @@ BEACON_W, BEACON_H = 380, 560
 
 
 def beacon_shell(back=False):
-    s = defs(lgrad("bs", [(0, "#ffe9a0"), (0.45, P["yellow"]), (1, P["yellowd"])], 0, 0, 1, 0),
+    s = defs(lgrad("bs", [(0, P["bcn_l"]), (0.45, P["bcn"]), (1, P["bcn_d"])], 0, 0, 1, 0),
              lgrad("bsd", [(0, "#5a6069"), (1, "#1e2228")], 0, 0, 0, 1))
     s += shadow(190, 540, 150, 16, 0.25)
     s += R(176, 8, 28, 90, "url(#bsd)", 10) + C(190, 12, 12, P["metall"], P["metald"], 3)
-    s += R(40, 80, 300, 450, "url(#bs)", 46, "#7a5a10", 5)
-    s += R(40, 80, 300, 450, "none", 46, "#fff3c0", 2, op=0.6)
+    s += R(40, 80, 300, 450, "url(#bs)", 46, P["bcn_edge"], 5)
+    s += R(40, 80, 300, 450, "none", 46, "#ffd9b0", 2, op=0.6)
     s += gloss(62, 104, 40, 400, 20, 0.22)
     # rubber bumpers at the corners
     for x, y in ((40, 110), (300, 110), (40, 460), (300, 460)):
         s += R(x, y, 40, 60, "#2b2f36", 14, op=0.85)
     if back:
-        s += T(190, 150, "RESCUE BEACON", 22, "#6b4c10")
-        s += T(190, 470, "電池を入れてください", 20, "#6b4c10", weight="normal")
-        s += R(95, 210, 190, 230, "#8a6a1a", 18)          # the lid's recess
+        s += T(190, 150, "RESCUE BEACON", 22, P["bcn_ink"])
+        s += T(190, 470, "電池を入れてください", 20, P["bcn_ink"], weight="normal")
+        s += R(95, 210, 190, 230, "#c8681e", 18)          # the lid's recess
     else:
         s += R(80, 100, 220, 62, "#23272e", 16, "#0e1114", 3)  # the lamp window
         s += C(140, 130, 24, "#4a1c1a", "#0e1114", 3) + C(240, 130, 24, "#1a3b24", "#0e1114", 3)
-        s += T(140, 178, "POWER", 16, "#6b4c10") + T(240, 178, "CALL", 16, "#6b4c10")
-        s += C(203, 292, 72, "#6b4c10") + C(203, 292, 64, "#3a2a08")   # the red button's socket
-        s += PA("M130 416 L250 416 L236 440 L146 440 Z", "#6b4c10") + PA("M168 416 L176 396 L214 396 L222 416 Z", "#6b4c10")
-        s += PA("M124 450 q16 -8 32 0 t32 0 t32 0 t32 0", "none", "#6b4c10", 4)
-        s += T(190, 490, "SOS", 34, "#6b4c10")
+        s += T(140, 178, "POWER", 16, P["bcn_ink"]) + T(240, 178, "CALL", 16, P["bcn_ink"])
+        s += C(203, 292, 72, P["bcn_ink"]) + C(203, 292, 64, "#3a1a06")   # the red button's socket
+        s += PA("M130 416 L250 416 L236 440 L146 440 Z", P["bcn_ink"]) + PA("M168 416 L176 396 L214 396 L222 416 Z", P["bcn_ink"])
+        s += PA("M124 450 q16 -8 32 0 t32 0 t32 0 t32 0", "none", P["bcn_ink"], 4)
+        s += T(190, 490, "SOS", 34, P["bcn_ink"])
     return s
 
 
@@ -55,10 +55,10 @@ def beacon_red_button():
 
 
 def beacon_lid(open_):
-    s = defs(lgrad("ld", [(0, "#ffe27a"), (1, P["yellowd"])], 0, 0, 0, 1))
+    s = defs(lgrad("ld", [(0, P["bcn_l"]), (1, P["bcn_d"])], 0, 0, 0, 1))
     if not open_:
-        s += R(5, 5, 190, 230, "url(#ld)", 16, "#7a5a10", 4) + R(75, 20, 50, 14, "#7a5a10", 6)
-        s += PA("M70 120 L130 120 M100 90 L100 150", "none", "#7a5a10", 6, op=0.5) + T(100, 200, "BATTERY", 18, "#7a5a10")
+        s += R(5, 5, 190, 230, "url(#ld)", 16, P["bcn_edge"], 4) + R(75, 20, 50, 14, P["bcn_edge"], 6)
+        s += PA("M70 120 L130 120 M100 90 L100 150", "none", P["bcn_edge"], 6, op=0.5) + T(100, 200, "BATTERY", 18, P["bcn_edge"])
         return s
     # the lid swung down, the empty compartment with its springs
     s += R(5, 5, 190, 230, "#2a2f38", 16, "#0e1114", 4) + R(30, 30, 140, 180, "#3b424c", 10)
@@ -85,13 +85,13 @@ def scope_large(stage):
     """0: the back end seen close, with the empty ring where the eyepiece goes; 1: the plain
     scope without its eyepiece; 2: the assembled scope."""
     if stage == 0:
-        s = defs(lgrad("sb", [(0, "#ffe9a0"), (0.4, P["brass"]), (1, P["brassd"])], 0, 0, 0, 1))
+        s = defs(lgrad("sb", [(0, P["gun_l"]), (0.4, P["gun"]), (1, P["gun_d"])], 0, 0, 0, 1))
         s += shadow(250, 440, 170, 20, 0.22)
-        s += R(130, 150, 300, 200, "url(#sb)", 18, "#5e4712", 5)
-        s += E(130, 250, 42, 100, "#1b1410", "#5e4712", 6) + E(130, 250, 26, 70, "#0b0806")
+        s += R(130, 150, 300, 200, "url(#sb)", 18, P["gun_edge"], 5)
+        s += E(130, 250, 42, 100, "#1b1410", P["brassd"], 6) + E(130, 250, 26, 70, "#0b0806")
         for k in range(5):
             s += E(130, 250, 34 - k * 1.5, 86 - k * 3, "none", "#8a6a22", 1.5, op=0.8)
-        s += R(180, 146, 12, 208, "#5e4712", op=0.6) + R(300, 146, 12, 208, "#5e4712", op=0.6)
+        s += R(180, 146, 12, 208, P["brass"]) + R(300, 146, 12, 208, P["brass"])
         s += gloss(140, 160, 280, 20, 8, 0.35)
         s += PA("M40 110 Q70 150 92 200", "none", P["white"], 5) + PG([(80, 196), (100, 212), (98, 186)], P["white"])
         s += T(70, 90, "?", 56, P["white"])
@@ -122,9 +122,9 @@ def harpoon_body():
 
 
 def harpoon_scope():
-    s = defs(lgrad("hs", [(0, "#ffe9a0"), (0.4, P["brass"]), (1, P["brassd"])], 0, 0, 0, 1))
+    s = defs(lgrad("hs", [(0, P["gun_l"]), (0.4, P["gun"]), (1, P["gun_d"])], 0, 0, 0, 1))
     s += R(20, 40, 24, 30, "#2a3038", 4) + R(150, 40, 24, 30, "#2a3038", 4)    # the mounts
-    s += R(10, 6, 180, 40, "url(#hs)", 10, "#5e4712", 3) + R(0, 10, 22, 32, "#24272d", 5, "#0c0d10", 2)
+    s += R(10, 6, 180, 40, "url(#hs)", 10, P["gun_edge"], 3) + R(0, 10, 22, 32, "#24272d", 5, "#0c0d10", 2)
     s += E(190, 26, 6, 18, "#4b8fb8", "#3a2c08", 2) + gloss(24, 10, 160, 7, 3, 0.4)
     return s
 

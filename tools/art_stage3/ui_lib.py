@@ -27,6 +27,9 @@ P = dict(
     sand="#ecd7a4", sand2="#d9bd84", sea="#2f9fc4", sea2="#1d6f96", sead="#104a6b", sky="#9fd8ef", skyl="#e4f6fb",
     palm="#3f8f4a", palmd="#27643a", rock="#7d7a74", rockd="#4f4c48", rockl="#aaa59c",
     night="#1b2233", panel="#1d2536", accent="#e8a45c",
+    # the beacon's orange body, the scope's dark metal (as the island draws them lying about)
+    bcn_l="#ffb066", bcn="#f08a24", bcn_d="#b5561a", bcn_edge="#8a3a10", bcn_ink="#6a2e08",
+    gun_l="#7a8694", gun="#3a434e", gun_d="#161b21", gun_edge="#0e1216",
 )
 
 
