@@ -104,13 +104,16 @@ def goggle_lit_overlay():
             + "".join(R(340 + i * 36, 150, 18, 4, "#b8ffe4", 2, op=0.7) for i in range(3)))
 
 
+GLOVE_TIPS = ((41, 18), (53, 12), (65, 16), (77, 26))  # the sensors on the glove's fingertips
+
+
 def glove(x, y, k):
     """The glove with its fingertip sensors, on a 100x100 grid."""
     body = (PA("M30 92 L30 56 Q26 44 22 36 Q20 30 26 30 Q30 30 34 40 L36 46 L36 20 Q36 14 41 14 Q46 14 46 20 L46 42 "
                "L48 14 Q48 8 53 8 Q58 8 58 14 L58 42 L60 18 Q60 12 65 12 Q70 12 70 18 L70 46 L72 28 Q72 22 77 22 Q82 22 82 28 "
                "L80 62 Q78 80 70 92 Z", "url(#glove)", "#5d666d", 2)
             + R(28, 84, 46, 12, "#3b82e0", 3, "#1d4c8c", 1.5)
-            + "".join(C(cx, cy, 2.6, "#5d666d") for cx, cy in ((41, 18), (53, 12), (65, 16), (77, 26)))
+            + "".join(C(cx, cy, 2.6, "#5d666d") for cx, cy in GLOVE_TIPS)
             + PA("M38 50 Q40 62 52 62", "none", "#9ea7b1", 1.5) + R(33, 24, 3, 30, "#ffffff", 1.5, op=0.6))
     return G(body, f"translate({x:g} {y:g}) scale({k:g})")
 
@@ -260,10 +263,15 @@ def build_goggle():
           "the empty slot marked on the unfinished goggle (ItemGoggle)")
     large("goggle_frame", 220, 70, hud_unit(False), "the lens frame fitted on the goggle, lamps off (ItemGoggle_Light_OFF)")
     large("goggle_frame_on", 220, 70, hud_unit(True), "the lens frame's lamps lit (ItemGoggle_Light_ON)")
-    glove_pic = fit(G(glove(0, 0, 1), "rotate(-20 50 50)"), 260, 260, 0.9) + PA("M120 40 Q110 -10 40 0", "none", "#2b3138", 8)
-    large("goggle_hand_off", 260, 260, soft_shadow(130, 240, 90, 12, 0.2) + glove_pic, "the glove wired to the goggle (ItemGoggle_Hand_OFF)")
-    tips = "".join(C(x, y, 12, "url(#lampon)") for x, y in ((86, 56), (118, 40), (150, 48), (180, 72)))
-    large("goggle_hand_on", 260, 260, tips + PA("M120 40 Q110 -10 40 0", "none", "#4dffcc", 3, op=0.8),
+    glove_pic = fit(G(glove(0, 0, 1), "rotate(-20 50 50)"), 260, 260, 0.9)
+    large("goggle_hand_off", 260, 260, soft_shadow(130, 240, 90, 12, 0.2) + glove_pic, "the glove fitted to the goggle (ItemGoggle_Hand_OFF)")
+    def on_picture(x, y, turn=math.radians(-20), k=2.34, margin=13):
+        # the fingertips of glove(), turned and scaled as fit() places the glove above
+        dx, dy = x - 50, y - 50
+        return (margin + k * (50 + dx * math.cos(turn) - dy * math.sin(turn)),
+                margin + k * (50 + dx * math.sin(turn) + dy * math.cos(turn)))
+    tips = "".join(C(*on_picture(x, y), 12, "url(#lampon)") for x, y in GLOVE_TIPS)
+    large("goggle_hand_on", 260, 260, tips,
           "the glove's fingertip sensors lit (ItemGoggle_Hand_ON)")
     large("goggle_module_before", 160, 130, module_chip(80, 65, 2) + R(10, 118, 140, 6, "#4dffcc", 3, op=0.5),
           "the administrator module held over the goggle's slot (ItemGoggle_Module_Before)")
