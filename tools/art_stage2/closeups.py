@@ -139,7 +139,7 @@ def tank_room():
 def hall():
     x, y = pic(0, 100)
     b = R(x - 290, y - 360, 580, 720, "#4b535a", 22, "#10151a", 4) + R(x - 270, y - 340, 540, 680, "#27324a", 14)
-    b += T(x, y - 290, "STORAGE SELECT", 34, "#8fc8ff", font=MONO)
+    b += T(x, y + 300, "STORAGE SELECT", 34, "#8fc8ff", font=MONO)
     for k, (bx, by) in enumerate(CONTROLLER_BUTTONS):
         px, py = pic(bx, by)
         b += R(px - 60, py - 55, 120, 110, "#dfe5e8", 16, "#10151a", 3) + T(px, py, str(k + 1), 56, "#1d2327", font=MONO)
