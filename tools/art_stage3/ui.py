@@ -10,7 +10,7 @@ SLOT_X = [-295, -176, -58, 58, 176]
 
 
 def round_button(inner):
-    s = defs(rgrad("rbg", [(0, "#ffffff", 0.28), (1, "#ffffff", 0.0)], 0.5, 0.3, 0.7))
+    s = defs(rgrad("rbg", [(0, "#ffffff", 0.16), (1, "#ffffff", 0.0)], 0.5, 0.25, 0.6))
     return s + (C(50, 52, 46, "#000000", op=0.25) + C(50, 50, 46, "#10263a", op=0.55) + C(50, 50, 46, "url(#rbg)")
             + C(50, 50, 45, "none", P["cream"], 3) + inner)
 
