@@ -313,7 +313,7 @@ def build_photo():
     large("photo_front", 440, 330, photo_front(440, 330), "photo of a beach, front (TurnPhoto2)")
     back = (R(0, 0, 440, 330, "url(#photoback)", 6, "#c9c2ad", 2)
             + "".join(L(40, 90 + i * 44, 400, 90 + i * 44, "#c9c2ad", 1.5) for i in range(5))
-            + T(220, 50, "KODAKU PAPER", 16, "#b5ad98", weight="normal"))
+            + T(220, 50, "PHOTO PAPER", 16, "#b5ad98", weight="normal"))
     large("photo_back", 440, 330, back, "photo, back: plain paper (TurnPhoto1)")
 
 
