@@ -42,9 +42,14 @@ def wall0():
     s += defs(lgrad("s0j", [(0, "#2c6b34"), (1, "#123a1b")])) + PA(
         "M0 560 L0 320 Q60 250 120 300 Q170 220 240 290 Q300 200 380 280 Q450 210 520 290 Q590 230 650 300 "
         "Q690 260 720 300 L720 560 Z", "url(#s0j)")
-    for i, x in enumerate((60, 200, 330, 470, 610)):
-        s += O.palm_trunk(x, 560, x + 20, 300, 26, f"s0t{i}") + O.palm_crown(x + 20, 300, 120, f"s0cr{i}")
-    s += R(0, 470, 720, 110, "#0f2e16", op=0.55)
+    # palms of different heights and leans, far ones paler, then the undergrowth in front
+    for i, (x, top, lean, k) in enumerate(((40, 330, 30, 0.8), (150, 250, -20, 1.0), (290, 300, 15, 0.9),
+                                           (420, 230, -30, 1.1), (560, 310, 25, 0.85), (690, 260, -15, 1.0))):
+        s += O.palm_trunk(x, 560, x + lean, top, 22 * k, f"s0t{i}") + O.palm_crown(x + lean, top, 120 * k, f"s0cr{i}")
+    s += R(0, 470, 720, 110, "#0f2e16", op=0.5)
+    for i, (x, r) in enumerate(((30, 70), (140, 90), (260, 60), (360, 95), (480, 70), (600, 90), (710, 70))):
+        s += E(x, 548, r, r * 0.55, "#1d5a2a", "#0f3a18", 2) + E(x - r * 0.3, 530, r * 0.5, r * 0.3, "#2f7a3a", op=0.7)
+    s += blurred(R(0, 545, 720, 22, "#0b2410", op=0.45), "s0ug", 6)
     s += O.sand(0, 540, 720, 540, "s0sd", seed=2)
     # the big stone, half sunk in the sand
     x, y = vp(LAY.W0_STONE[0], LAY.W0_STONE[1])
