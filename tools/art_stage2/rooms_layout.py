@@ -7,7 +7,7 @@ what it is drawn on. Each entry is (centre x, centre y, width, height).
 # ---- tank room --------------------------------------------------------------------------
 TANK_W0 = dict(robot=(-150, 40, 250, 660), bluepanel=(150, 170, 150, 190))
 TANK_W1 = dict(whitepanel=(0, 200, 200, 250), bench=(0, -120, 520, 160))
-TANK_W2 = dict(tanks=(-90, 40, 360, 560), hintbox=(200, 300, 110, 150), orangepanel=(200, 80, 120, 150))
+TANK_W2 = dict(tanks=(-110, -8, 440, 380), hintbox=(200, 300, 110, 150), orangepanel=(200, 80, 120, 150))
 TANK_W3 = dict(door=(-60, 70, 280, 510), doorbox=(130, 140, 60, 90), whitebox=(220, -90, 110, 120))
 
 ROBOT_LENS = (0, 260, 200, 200)  # in Panel0_LargeRobot

@@ -29,6 +29,12 @@ def bench(x, y, w):
     return b
 
 
+def controller_side():
+    """The storage controller on the hall's left wall, turned towards the corridor."""
+    d, b = controller_box()
+    return d, G(b, "matrix(0.17,-0.07,0,0.3,0,0)") + PG([(46, -82), (58, -88), (58, 90), (46, 96)], "#2a3138")
+
+
 def tank_walls():
     wall("tank0", TANK, [(robot, -150, 100, 0.78, {}), (blue_panel, 150, 170, 0.3, {})],
          "Tank room wall 0: the service robot and the blue panel")
@@ -36,8 +42,8 @@ def tank_walls():
     wall("tank1", TANK, [(white_panel, 0, 200, 0.43, {})], "Tank room wall 1: the white panel over the bench",
          extra=bench(0, -120, 520))
     # wall 2: the six tanks, the wall case and the orange panel; light rises from the tanks
-    d2, g2 = room.glow("tkg", *pic(-90, -200), 220, 40, "#3fd0e0", 0.3)
-    wall("tank2", TANK, [(tanks, -90, 60, 0.58, {}), (hint_case, 200, 300, 0.26, {}), (orange_panel, 200, 80, 0.18, {})],
+    d2, g2 = room.glow("tkg", *pic(-110, -190), 240, 36, "#3fd0e0", 0.35)
+    wall("tank2", TANK, [(tanks, -110, -13, 0.64, {}), (hint_case, 200, 300, 0.26, {}), (orange_panel, 200, 80, 0.18, {})],
          "Tank room wall 2: six glass tanks, the wall case, the orange panel", extra=g2, extra_defs=d2)
     wall("tank3", TANK, [(tank_door_closed, -60, 80, 0.88, {}), (doorbox, 130, 140, 1.0, {}),
                          (white_box, 220, -90, 0.25, {})],
@@ -47,7 +53,7 @@ def tank_walls():
 def hall_walls():
     end = room.Box(276, 330, 444, 560)
     for name, extra_things, desc in (
-            ("hall0", [(controller_box, -250, 60, 0.22, {}), (storage_door_side, 190, 80, 0.55, {}),
+            ("hall0", [(controller_side, -250, 60, 1.0, {}), (storage_door_side, 190, 80, 0.55, {}),
                        (exit_door_far, 0, 95, 0.3, {})], "Hall step 0: the storage controller on the left"),
             ("hall1", [(storage_door_side, 190, 60, 1.05, {}), (exit_door_far, 0, 95, 0.3, {})],
              "Hall step 1: the storage door and its panel on the right"),
