@@ -150,8 +150,12 @@ def building_parts():
 def roof_parts():
     base = wood_box(20, 30, 340, 220, "rbb", col="#7a5230") + R(30, 10, 320, 40, "#6b4626", 8, "#3f2813", 3)
     part("roofbox_closed", 380, 260, base + R(130, 110, 120, 80, "#3a2410", 10), "RoofBox_Base: the roof box, closed, the handle's seat")
-    part("roofbox_open", 380, 260, wood_box(20, 60, 340, 190, "rbo", col="#7a5230") + R(40, 80, 300, 150, "#1f140a", 8)
-         + PG([(20, 60), (360, 60), (330, 0), (50, 0)], "#8b5e34", "#3f2813", 3), "RoofBox_Open: the roof box open")
+    # Open at the top: the lid thrown back, the dark inside above the front, which keeps
+    # its handle.
+    part("roofbox_open", 380, 260, wood_box(20, 40, 340, 210, "rbo", col="#7a5230") + R(34, 50, 312, 70, "#1f140a", 6)
+         + PG([(20, 44), (360, 44), (330, 0), (50, 0)], "#8b5e34", "#3f2813", 3)
+         + R(130, 196, 120, 44, "#3a2410", 10) + R(110, 206, 160, 22, "#c9a24a", 10, "#5a4a1a", 3) + C(190, 217, 14, "#5a4a1a"),
+         "RoofBox_Open: the roof box open at the top, its handle still on the front")
     # SVG turns positive angles clockwise: tilted left is the left end down.
     for name, ang in (("left", -30), ("right", 30), ("rest", 0)):
         body = G(R(40, 45, 160, 24, "#c9a24a", 10, "#5a4a1a", 3) + C(120, 57, 16, "#5a4a1a"), f"rotate({ang} 120 57)")

@@ -404,7 +404,7 @@ def roof():
             opens("Panel2_RoofHint", LAY.ROOF_NOTE),
             opens("Panel2_ArrowBox", LAY.ROOF_LONGBOX),
             picture("RoofBox_Open", "parts/roofbox_open", rb[:2], rb[2:4], active=False,
-                    kids=[field_item("FuleCan", "field_fulecan", (0, -210, 170, 170))]),
+                    kids=[field_item("FuleCan", "field_fulecan", (0, -150, 130, 130))]),
             picture("RoofBox_Base", "parts/roofbox_closed", rb[:2], rb[2:4], blocks=True, kids=controls),
         ] + [picture("Panel2_Bird[%d]" % i, "parts/bird_%d" % i, p, (110, 70), alpha=0) for i, p in enumerate(LAY.BIRDS)]),
         closeup("Panel2_RoofHint", 2, 3),
