@@ -211,7 +211,7 @@ def hall():
     x, y = pic(0, 0)
     b = ""
     px, py = pic(*S1_WALL["poster"][:2])
-    b += R(px - 125, py - 210, 250, 420, "#f4f1e6", 4, "#2a3138", 3) + T(px, py - 180, "搬入ルート", 30, "#1d2327")
+    b += R(px - 125, py - 210, 250, 420, "#f4f1e6", 4, "#2a3138", 3) + T(px, py - 188, "搬入ルート", 30, "#1d2327")
     b += migiue_lanes(px, py + 20, 0.55)
     for key, label in (("maze", "MAZE"), ("migiue", "")):
         mx, my, mw, mh = S1_WALL[key]
@@ -339,23 +339,26 @@ def kairo_icon(k, cx, cy, s):
 
 
 def maze_draw(cx, cy, s):
-    """The 4x4 maze: open squares along the path, the rest solid."""
+    """The 4x4 maze: a light corridor along the path on dark solid squares, so that no two
+    open squares touch except along the way."""
     cell = 110 * s
-    b = R(cx - 2 * cell, cy - 2 * cell, 4 * cell, 4 * cell, "#3a4249", 4 * s)
-    for (c, r) in MAZE_PATH:
-        x = cx - 2 * cell + (c - 1) * cell
-        y = cy + 2 * cell - r * cell
-        b += R(x + 4 * s, y + 4 * s, cell - 8 * s, cell - 8 * s, "#f4f1e6", 6 * s)
-    for a, bb in zip(MAZE_PATH, MAZE_PATH[1:]):
-        (c1, r1), (c2, r2) = a, bb
-        x1, y1 = cx - 2 * cell + (c1 - 0.5) * cell, cy + 2 * cell - (r1 - 0.5) * cell
-        x2, y2 = cx - 2 * cell + (c2 - 0.5) * cell, cy + 2 * cell - (r2 - 0.5) * cell
-        b += R(min(x1, x2) - cell * 0.38, min(y1, y2) - cell * 0.38, abs(x2 - x1) + cell * 0.76, abs(y2 - y1) + cell * 0.76,
-               "#f4f1e6")
-    (c, r), (gc, gr) = MAZE_PATH[0], MAZE_PATH[-1]
-    b += star(cx - 2 * cell + (c - 0.5) * cell, cy + 2 * cell - (r - 0.5) * cell, 34 * s, "#9b59d0", "#1d2327", 2 * s)
-    b += T(cx - 2 * cell + (gc - 0.5) * cell, cy + 2 * cell - (gr - 0.5) * cell, "GOAL", 26 * s, "#e0463c", font=MONO)
-    b += T(cx - 2 * cell + (c - 0.5) * cell, cy + 2 * cell + 22 * s, "START", 22 * s, "#1d2327", font=MONO)
+    x0, y0 = cx - 2 * cell, cy + 2 * cell
+
+    def centre(c, r):
+        return x0 + (c - 0.5) * cell, y0 - (r - 0.5) * cell
+
+    b = R(x0, y0 - 4 * cell, 4 * cell, 4 * cell, "#3a4249", 4 * s)
+    for k in range(1, 4):
+        b += L(x0 + k * cell, y0 - 4 * cell, x0 + k * cell, y0, "#2a3138", 2 * s)
+        b += L(x0, y0 - k * cell, x0 + 4 * cell, y0 - k * cell, "#2a3138", 2 * s)
+    pts = [centre(c, r) for c, r in MAZE_PATH]
+    b += PA("M" + " L".join(f"{x:g} {y:g}" for x, y in pts), "none",
+            extra=f'stroke="#f4f1e6" stroke-width="{cell * 0.7:g}" stroke-linejoin="miter" stroke-linecap="square"')
+    sx, sy = pts[0]
+    gx, gy = pts[-1]
+    b += star(sx, sy, 34 * s, "#9b59d0", "#1d2327", 2 * s)
+    b += T(gx, gy, "GOAL", 26 * s, "#e0463c", font=MONO)
+    b += T(sx, y0 + 22 * s, "START", 22 * s, "#1d2327", font=MONO)
     return b
 
 
@@ -364,7 +367,7 @@ def migiue_lanes(cx, cy, s):
     b = ""
     lane_w, row_h = 110 * s, 70 * s
     for k, lane in enumerate("LCR"):
-        b += T(cx + (k - 1) * lane_w, cy - 4.1 * row_h, "左中右"[k], 26 * s * 1.5, "#1d2327")
+        b += T(cx + (k - 1) * lane_w, cy - 4.6 * row_h, "左中右"[k], 26 * s * 1.5, "#1d2327")
     for row, free in enumerate(MIGIUE_ROWS):
         y = cy - 3 * row_h + row * row_h
         for k, lane in enumerate("LCR"):
@@ -372,8 +375,10 @@ def migiue_lanes(cx, cy, s):
             if lane != free:
                 b += R(x - 40 * s, y - 28 * s, 80 * s, 56 * s, "#9a6b3f", 4 * s, "#5a3a1c", 2)
                 b += L(x - 40 * s, y - 28 * s, x + 40 * s, y + 28 * s, "#5a3a1c", 2)
-    b += R(cx - 30 * s + (("LCR".index(MIGIUE_ROWS[-1])) - 1) * lane_w, cy + 4.2 * row_h - 20 * s, 60 * s, 36 * s, "#3b82e0", 6 * s)
-    b += T(cx, cy + 5.3 * row_h, "↑ 台車は上へ進む", 22 * s * 1.5, "#1d2327")
+    # the cart waits above the first row and goes down through the free lanes
+    first = "LCR".index(MIGIUE_ROWS[0])
+    b += R(cx - 30 * s + (first - 1) * lane_w, cy - 3.75 * row_h - 18 * s, 60 * s, 36 * s, "#3b82e0", 6 * s)
+    b += T(cx, cy + 4.5 * row_h, "台車は上から下へ進む", 22 * s * 1.5, "#1d2327")
     return b
 
 
