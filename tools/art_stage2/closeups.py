@@ -437,7 +437,7 @@ def labo():
     b += R(px - tw / 2, py - 24, tw, 48, "#10151a", 24) + PG([(px - tw / 2 - 44, py), (px - tw / 2 - 18, py - 16), (px - tw / 2 - 18, py + 16)], "#5b6870")
     cd, chair = place(chair_side, -430, -200, 1.6)
     closeup("hintnum", LABO, chair + b, "The number panel with its red slider; the chair's back at the left edge", d + cd)
-    d, b = place(goggle_poster, 0, 100, 1.25)
+    d, b = place(goggle_poster, 0, 90, 1.1)
     closeup("goggle_poster", LABO, b, "The goggle poster", d)
     d, b = place(bed_side, -160, -60, 1.1)
     closeup("bed", LABO, b, "The bed and its bedside cabinet", d)
