@@ -246,7 +246,7 @@ def hall():
     closeup("migiue", STORE, b, "The upper right box: buttons L C R")
     b = PG([(x - 300, y - 240), (x + 300, y - 240), (x + 340, y - 420), (x - 340, y - 420)], "#7e878e", "#10151a", 4)
     b += R(x - 280, y - 220, 560, 380, "#3a2a1a", 12) + R(x - 230, y - 120, 460, 180, "#5a4028", 10)
-    overlay("migiue_open", G(room.surface("s_mo", STORE)[1], extra='opacity="0"') + b, "The upper right box with its lid up")
+    overlay("migiue_open", b, "The upper right box with its lid up")
     x, y = pic(0, 100)
     b = R(x - 320, y - 380, 640, 760, "#3a2a1a", 14, "#10151a", 4)
     cx, cy = pic(150, 20)
