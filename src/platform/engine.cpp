@@ -188,7 +188,7 @@ void Engine::build_draw_list(std::vector<DrawItem>& out) const {
             item.sprite = {image->sprite, world, image->size, image->color};
             out.push_back(std::move(item));
         }
-        if (VideoPlayer* video = o.video(); video && video->is_playing()) {
+        if (VideoPlayer* video = o.video(); video && video->is_showing()) {
             std::string frame = video->current_frame();
             if (!frame.empty()) {
                 DrawItem item;

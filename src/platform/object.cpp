@@ -122,15 +122,20 @@ void AudioSource::set_volume(float volume) {
 
 void VideoPlayer::play() {
     playing_ = true;
+    holding_last_frame_ = false;
     started_at_ = scene_ ? scene_->time() : 0.0;
 }
 
-void VideoPlayer::stop() { playing_ = false; }
+void VideoPlayer::stop() {
+    playing_ = false;
+    holding_last_frame_ = false;
+}
 
 std::string VideoPlayer::current_frame() const {
-    if (!playing_ || !scene_ || !scene_->content()) return {};
+    if (!is_showing() || !scene_ || !scene_->content()) return {};
     const VideoClipInfo* info = scene_->content()->video(clip);
     if (!info || info->frames.empty()) return {};
+    if (holding_last_frame_) return info->frames.back();
     auto index = static_cast<std::size_t>((scene_->time() - started_at_) * info->fps + 1e-6);
     if (loop) index %= info->frames.size();
     return info->frames[std::min(index, info->frames.size() - 1)];

@@ -99,6 +99,9 @@ public:
     void play();
     void stop();
     bool is_playing() const { return playing_; }
+    // A clip that has played to its end keeps its last frame on screen until stop(), as a
+    // real video player does: the fades that follow an ending start from that picture.
+    bool is_showing() const { return playing_ || holding_last_frame_; }
     // The sprite id of the frame to show now, or empty.
     std::string current_frame() const;
 
@@ -107,6 +110,7 @@ private:
     friend class Object;
     Scene* scene_ = nullptr;
     bool playing_ = false;
+    bool holding_last_frame_ = false;
     double started_at_ = 0;
 };
 

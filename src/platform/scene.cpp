@@ -201,6 +201,7 @@ void Scene::advance(double dt) {
         const double length = info ? info->duration() : 0.0;
         if (time_ - video->started_at_ + 1e-6 >= length) {
             video->playing_ = false;
+            video->holding_last_frame_ = true;
             if (video->on_finished) video->on_finished();
         }
     }

@@ -126,3 +126,35 @@ TEST_F(EngineFixture, TypingRevealsWholeCodePoints) {
 
 }  // namespace
 }  // namespace deguchi
+
+namespace deguchi {
+namespace {
+
+TEST_F(EngineFixture, AFinishedClipKeepsItsLastFrameOnScreenUntilStopped) {
+    content.add_sprite("clip/f0", {10, 10});
+    content.add_sprite("clip/f1", {10, 10});
+    content.add_video("clip", {10, {"clip/f0", "clip/f1"}});  // 0.2 s long
+    Scene& scene = *engine->scene();
+    VideoPlayer& clip = scene.create("Clip", nullptr).add_video();
+    clip.clip = "clip";
+    int finished = 0;
+    clip.on_finished = [&] { ++finished; };
+    auto shown = [&] {
+        std::vector<DrawItem> items;
+        engine->build_draw_list(items);
+        for (auto& item : items)
+            if (item.kind == DrawItem::Kind::Sprite && item.sprite.sprite.rfind("clip/", 0) == 0) return item.sprite.sprite;
+        return std::string("nothing");
+    };
+    clip.play();
+    EXPECT_EQ(shown(), "clip/f0");
+    run_frames(30);
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(clip.is_playing());
+    EXPECT_EQ(shown(), "clip/f1");  // the fade that follows the end starts from this picture
+    clip.stop();
+    EXPECT_EQ(shown(), "nothing");
+}
+
+}  // namespace
+}  // namespace deguchi
