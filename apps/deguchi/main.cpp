@@ -27,7 +27,8 @@ int main(int argc, char** argv) {
         std::cout << "deguchi " << DEGUCHI_VERSION << "\n";
         return 0;
     }
-    const int status = options.headless ? run_headless(options) : run_desktop(options);
-    deguchi::desktop::release_font_library();
-    return status;
+    // fontconfig's process-wide caches are not released at exit: the SVG renderer's text
+    // layout starts fontconfig on a thread of its own, and FcFini racing that thread aborts
+    // the program. Leak checkers are told about them in tools/sanitizers/lsan.supp.
+    return options.headless ? run_headless(options) : run_desktop(options);
 }

@@ -82,8 +82,6 @@ std::optional<FontFace> find_japanese_font(std::string* error) {
     return std::nullopt;
 }
 
-void release_font_library() { FcFini(); }
-
 FontSet::FontSet(FontFace face) : face_(std::move(face)) {
     ttf_ready_ = TTF_Init() == 0;
     if (!ttf_ready_) log::error(std::string("SDL_ttf could not start: ") + TTF_GetError());

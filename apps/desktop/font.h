@@ -21,10 +21,6 @@ struct FontFace {
 // that says what to install when there is none.
 std::optional<FontFace> find_japanese_font(std::string* error);
 
-// Releases what fontconfig keeps for the whole process. Call once at exit, after every
-// renderer is gone; a later font lookup starts fontconfig again.
-void release_font_library();
-
 class FontSet {
 public:
     explicit FontSet(FontFace face);
