@@ -58,11 +58,13 @@ def contact_shadow(id, cx, cy, rx, ry, op=0.45):
     return soft(id, ry * 0.6 + 2), E(cx, cy, rx, ry, "#000", op=op, extra=f'filter="url(#{id})"')
 
 
-def shell(id, tone, box=BACK, lamps=(), side_left=True, side_right=True, floor_lines=6, seams=4):
+def shell(id, tone, box=BACK, lamps=(), side_left=True, side_right=True, floor_lines=6, seams=4, h=H):
     """A room seen from inside: back wall, ceiling and floor running towards it and the
     strips of the side walls at the edges (the corners of the neighbouring walls). `lamps`
     are (x, strength) ceiling lamps on the ceiling's front edge; each throws a soft cone of
-    light down the back wall and a pool on the floor."""
+    light down the back wall and a pool on the floor. `h` is the picture's height, for a
+    picture taller than a wall view (a full screen)."""
+    H = h
     b = box
     d = (lgrad(id + "w", [(0, tone.wall), (1, _mix(tone.wall, tone.shade, 0.35))])
          + lgrad(id + "f", [(0, _mix(tone.floor, tone.shade, 0.45)), (1, tone.floor)])
