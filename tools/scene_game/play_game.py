@@ -36,6 +36,7 @@ OUTPUTS = {"walkthrough": "tests/walkthrough/game.script"}
 STAGES = [
     ("Stage 1 and the remote room", "scene_stage1.play_scripts", "play_stage"),
     ("Stage 2, the research facility", "scene_stage2.play_scripts", "walk"),
+    ("Stage 3, the island", "scene_stage3.play_scripts", "walk"),
 ]
 
 HEADER = [
