@@ -71,11 +71,20 @@ def hall_walls():
 
 def labo_walls():
     lamps = ((250, 1.0), (470, 1.0))
+    x0, y0 = pic(150, 380)
+    sign = R(x0, y0, 120, 120, "#f2c230", 8, "#1d2327", 4) + PG([(x0 + 60, y0 + 16), (x0 + 104, y0 + 96), (x0 + 16, y0 + 96)], "#1d2327")
+    sign += PG([(x0 + 60, y0 + 34), (x0 + 88, y0 + 86), (x0 + 32, y0 + 86)], "#f2c230") + T(x0 + 60, y0 + 70, "!", 34, "#1d2327")
+    sign += T(x0 + 60, y0 + 145, "BIOHAZARD", 18, "#5b6870", font=MONO)
     wall("labo0", LABO, [(labo_door, -60, 60, 1.0, {}), (liquid_box_small, 200, -20, 1.0, {}),
-                         (bed_side, -520, -200, 0.8, {})], "Labo room wall 0: the door, the liquid box, the bed's foot",
-         lamps=lamps)
-    wall("labo1", LABO, [(desk_small, 0, -60, 1.0, {})], "Labo room wall 1: the desk with monitor, cube and chair",
-         lamps=lamps)
+                         (bed_side, -520, -200, 0.8, {})], "Labo room wall 0: the door, a warning sign, the liquid box, the bed's cabinet",
+         lamps=lamps, extra=sign)
+    x0, y0 = pic(20, 430)
+    board = R(x0, y0, 230, 150, "#ffffff", 6, "#7d8a91", 4) + R(x0 + 10, y0 + 150, 210, 10, "#7d8a91", 3)
+    for k, w in enumerate((150, 120, 170, 90)):
+        board += L(x0 + 20, y0 + 30 + k * 28, x0 + 20 + w, y0 + 30 + k * 28, "#3b82e0" if k % 2 else "#5b6870", 4)
+    board += PA(f"M{x0 + 150} {y0 + 120} Q{x0 + 180} {y0 + 60} {x0 + 210} {y0 + 110}", "none", "#e0463c", 4)
+    wall("labo1", LABO, [(desk_small, 0, -60, 1.0, {})], "Labo room wall 1: a whiteboard over the desk with monitor, cube and chair",
+         lamps=lamps, extra=board)
     shelves = ""
     for k in range(3):
         x0, y0 = pic(-230, 380 - k * 150)
