@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs the whole test suite: unit tests,
-# harness scripts (walkthroughs, relaunch runs, screenshots), and a build of the engine
-# core with clang and libc++ (the toolchain of the browser build).
+# harness scripts (walkthroughs, relaunch runs, screenshots), a build of the engine core
+# with clang and libc++ (the toolchain of the browser build), and a short run of the
+# reliability suite (tools/reliability.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./tools/install-deps.sh
@@ -15,3 +16,6 @@ CC=clang-14 CXX=clang++-14 CXXFLAGS="-stdlib=libc++" LDFLAGS="-stdlib=libc++" \
 cmake --build build-clang-core -j "$jobs"
 
 ctest --test-dir build -j "$jobs" --output-on-failure
+
+# The save under kills at random moments, damaged saves, read-only places and full disks.
+./tools/reliability.sh --build build

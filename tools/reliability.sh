@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# The reliability suite: the game killed at random moments of the Stage 1 walkthrough,
+# then launched on damaged saves and saves in places that cannot be written.
+#
+#   tools/reliability.sh [--long] [--kills N] [--build DIR] [--sanitize]
+#
+# --build DIR  the build folder whose apps/deguchi/deguchi is tested (default: build)
+# --kills N    how many kills (default 50; 1000 with --long)
+# --sanitize   also build the game with AddressSanitizer and UndefinedBehaviorSanitizer in
+#              build-sanitize/ and play the Stage 1 screenshots with it; any leak or fault
+#              fails (a first build takes several minutes)
+# --long       many more kills, and --sanitize
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build=build
+kills=50
+sanitize=0
+while [[ $# -gt 0 ]]; do
+  case "$1" in
+    --long) kills=1000; sanitize=1 ;;
+    --kills) kills="$2"; shift ;;
+    --build) build="$2"; shift ;;
+    --sanitize) sanitize=1 ;;
+    *) ;;  # unknown arguments are ignored
+  esac
+  shift
+done
+
+deguchi="$build/apps/deguchi/deguchi"
+if [[ ! -x "$deguchi" ]]; then
+  echo "reliability: $deguchi is missing; build first (cmake --build $build)" >&2
+  exit 2
+fi
+
+status=0
+python3 tests/reliability/kill_walkthrough.py --deguchi "$deguchi" --kills "$kills" --jobs 2 || status=1
+python3 tests/reliability/damaged_saves.py --deguchi "$deguchi" || status=1
+
+if [[ $sanitize == 1 ]]; then
+  cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined" \
+    -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
+  cmake --build build-sanitize -j 4 --target deguchi
+  shots=$(mktemp -d)
+  if (cd "$shots" && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions="$OLDPWD/tools/sanitizers/lsan.supp" "$OLDPWD/build-sanitize/apps/deguchi/deguchi" --headless \
+        --data-dir "$shots/data" --script "$OLDPWD/tests/scripts/stage1/screenshots.script" >"$shots/out.txt" 2>&1); then
+    echo "sanitized screenshots: ok"
+    rm -rf "$shots"
+  else
+    echo "sanitized screenshots: FAILED; the output is in $shots/out.txt"
+    grep -E "SUMMARY|ERROR" "$shots/out.txt" | head -5 || true
+    status=1
+  fi
+fi
+exit $status
