@@ -80,16 +80,21 @@ def desk_2lock():
     cr = [(330, 330), (390, 330), (390, 370), (430, 370), (430, 430), (390, 430), (390, 470), (330, 470), (330, 430), (290, 430), (290, 370), (330, 370)]
     s += PG(cr, "#55595f") + PG(cr, "none", "#8a9099", 5)
     # button wells: button 0 at (312, 729.3), button 1 at (408, 750.7); travel 32.4 down
+    # each well its own, a steel rim round it, so the two buttons stand apart
+    s += R(248, 672, 224, 150, "#b3b9c1", 18, "#8a9099", 3) + L(360, 680, 360, 814, "#8a9099", 4)
     for cx, cy in [(312, 729.3), (408, 750.7)]:
-        s += R(cx - 48, cy - 44, 96, 122, "#3e4248", 14)
+        s += R(cx - 44, cy - 44, 88, 122, "#6f757d", 14) + R(cx - 41, cy - 41, 82, 116, "#33373d", 12)
+        s += R(cx - 41, cy - 41, 82, 10, "#000", 6, op=0.35)
     svg("closeups/panel3_desk_2lock.svg", 720, 1080, s, "metal box on the desk: a cross-shaped hollow and two button wells")
     g = R(250, 660, 220, 170, "#9aa0a8", 16, "#6f757d", 6) + C(270, 680, 8, "#6f757d") + C(450, 680, 8, "#6f757d") + C(270, 810, 8, "#6f757d") + C(450, 810, 8, "#6f757d")
     g += L(280, 745, 440, 745, "#6f757d", 6)
     svg("closeups/desk_2lock_guard.svg", 720, 1080, g, "overlay: the guard plate over the two buttons (hidden by the cross's use)")
     cross = PG([(p[0] - 290, p[1] - 330) for p in cr], P["brass"], P["brassd"], 5)
     svg("closeups/desk_2lock_cross_set.svg", 140, 140, cross, "the cross set into the hollow")
-    svg("closeups/desk_2lock_button_left.svg", 84, 74, R(2, 2, 80, 70, P["blue"], 14, "#234a80", 4) + T(42, 37, "L", 36, P["white"]), "two-button lock: left button (0)")
-    svg("closeups/desk_2lock_button_right.svg", 84, 74, R(2, 2, 80, 70, P["red"], 14, "#7a2620", 4) + T(42, 37, "R", 36, P["white"]), "two-button lock: right button (1)")
+    for side, col, dark, lab, desc in (("left", P["blue"], "#234a80", "L", "left button (0)"), ("right", P["red"], "#7a2620", "R", "right button (1)")):
+        b = R(6, 8, 72, 64, dark, 14) + R(6, 4, 72, 62, col, 14, dark, 3) + R(12, 8, 60, 16, "#ffffff", 8, op=0.28)
+        b += T(42, 37, lab, 32, P["white"]) + R(6, 60, 72, 6, "#000", 3, op=0.15)
+        svg(f"closeups/desk_2lock_button_{side}.svg", 84, 74, b, f"two-button lock: {desc}, a domed key marked {lab}")
     o = R(90, 160, 540, 740, P["metald"], 30) + R(120, 330, 480, 540, "#5a5f66", 16) + PG([(90, 160), (630, 160), (680, 60), (40, 60)], P["metal"], P["metald"], 8)
     svg("closeups/desk_2lock_open.svg", 720, 1080, o, "overlay: the box with its lid lifted")
     v = "Panel3_Desk_2Lock"
@@ -205,15 +210,36 @@ def shelf():
     spot(v, "OnClick_Panel3_Shelf_Hikidashi3_6Lock", "open close-up `Panel3_Shelf_Hikidashi3_6Lock`", 90, 796, 540, 160)
 
 def statue_pic(cx, base_y, k):
-    s = R(cx - 120 * k, base_y - 60 * k, 240 * k, 60 * k, "#8c8276", 8 * k)
-    body = "#d9d2c5"
-    s += E(cx, base_y - 200 * k, 100 * k, 140 * k, body)
-    s += C(cx, base_y - 380 * k, 80 * k, body)
-    s += PG([(cx - 70 * k, base_y - 420 * k), (cx - 60 * k, base_y - 490 * k), (cx - 20 * k, base_y - 450 * k)], body)
-    s += PG([(cx + 70 * k, base_y - 420 * k), (cx + 60 * k, base_y - 490 * k), (cx + 20 * k, base_y - 450 * k)], body)
-    s += E(cx - 28 * k, base_y - 390 * k, 8 * k, 12 * k, P["ink"]) + E(cx + 28 * k, base_y - 390 * k, 8 * k, 12 * k, P["ink"])
-    s += E(cx + 100 * k, base_y - 330 * k, 30 * k, 60 * k, body)  # raised paw
-    s += E(cx - 60 * k, base_y - 130 * k, 40 * k, 30 * k, body)   # paw holding something
+    """The beckoning cat statue: white china, a red collar with a bell, one paw raised to
+    beckon, the other paw held down on the chest's top."""
+    def p(x, y): return f"{cx + x * k:g} {base_y - y * k:g}"
+    body, shade, line = "#f4f0e8", "#d9d2c5", "#8c8276"
+    s = R(cx - 120 * k, base_y - 60 * k, 240 * k, 60 * k, "#7a4e34", 8 * k) + R(cx - 120 * k, base_y - 60 * k, 240 * k, 10 * k, "#a06a46", 6 * k)
+    s += PA(f"M{p(-95, 60)} C{p(-120, 200)} {p(-80, 330)} {p(0, 330)} C{p(80, 330)} {p(120, 200)} {p(95, 60)} Z", body, line, 3 * k)
+    s += PA(f"M{p(40, 80)} C{p(90, 120)} {p(100, 220)} {p(70, 300)}", "none", shade, 10 * k)
+    s += E(cx, base_y - 170 * k, 56 * k, 70 * k, "#ffffff", op=0.6) + E(cx - 10 * k, base_y - 150 * k, 40 * k, 36 * k, "#e8b04a", op=0.5)
+    # the raised paw, its pads showing
+    s += PA(f"M{p(60, 240)} C{p(110, 250)} {p(130, 320)} {p(120, 400)} C{p(110, 440)} {p(70, 430)} {p(72, 390)} C{p(80, 330)} {p(60, 300)} {p(50, 270)} Z", body, line, 3 * k)
+    s += E(cx + 98 * k, base_y - 410 * k, 12 * k, 9 * k, "#f3a6b4") + "".join(C(cx + (84 + 13 * j) * k, base_y - 430 * k, 4.5 * k, "#f3a6b4") for j in range(3))
+    # the head: ears with pink insides, closed smiling eyes, whiskers
+    s += PG([(cx - 72 * k, base_y - 410 * k), (cx - 66 * k, base_y - 495 * k), (cx - 18 * k, base_y - 450 * k)], body, line, 3 * k)
+    s += PG([(cx + 72 * k, base_y - 410 * k), (cx + 66 * k, base_y - 495 * k), (cx + 18 * k, base_y - 450 * k)], body, line, 3 * k)
+    s += PG([(cx - 60 * k, base_y - 430 * k), (cx - 58 * k, base_y - 475 * k), (cx - 32 * k, base_y - 450 * k)], "#f3a6b4")
+    s += PG([(cx + 60 * k, base_y - 430 * k), (cx + 58 * k, base_y - 475 * k), (cx + 32 * k, base_y - 450 * k)], "#f3a6b4")
+    s += E(cx, base_y - 380 * k, 82 * k, 72 * k, body, line, 3 * k)
+    s += PA(f"M{p(-44, 392)} q{14 * k:g} {-12 * k:g} {28 * k:g} 0", "none", P["ink"], 4 * k) + PA(f"M{p(16, 392)} q{14 * k:g} {-12 * k:g} {28 * k:g} 0", "none", P["ink"], 4 * k)
+    s += PG([(cx - 7 * k, base_y - 368 * k), (cx + 7 * k, base_y - 368 * k), (cx, base_y - 358 * k)], "#e07a8a")
+    s += PA(f"M{p(0, 358)} q{-8 * k:g} {10 * k:g} {-16 * k:g} {4 * k:g} M{p(0, 358)} q{8 * k:g} {10 * k:g} {16 * k:g} {4 * k:g}", "none", P["ink"], 2.5 * k)
+    for sgn in (-1, 1):
+        for dy in (-6, 6):
+            s += L(cx + sgn * 30 * k, base_y - (362 + dy) * k, cx + sgn * 74 * k, base_y - (368 + dy * 2) * k, line, 1.8 * k)
+    s += E(cx - 50 * k, base_y - 360 * k, 12 * k, 7 * k, "#f3a6b4", op=0.6) + E(cx + 50 * k, base_y - 360 * k, 12 * k, 7 * k, "#f3a6b4", op=0.6)
+    # the red collar and its golden bell
+    s += PA(f"M{p(-62, 322)} Q{p(0, 300)} {p(62, 322)} L{p(60, 306)} Q{p(0, 284)} {p(-60, 306)} Z", "#d0453b")
+    s += C(cx, base_y - 290 * k, 14 * k, P["gold"], P["goldd"], 2 * k) + L(cx - 10 * k, base_y - 292 * k, cx + 10 * k, base_y - 292 * k, P["goldd"], 2 * k)
+    # the other paw, held down in front
+    s += E(cx - 60 * k, base_y - 130 * k, 40 * k, 30 * k, body, line, 3 * k)
+    s += L(cx - 72 * k, base_y - 112 * k, cx - 72 * k, base_y - 124 * k, line, 2 * k) + L(cx - 58 * k, base_y - 108 * k, cx - 58 * k, base_y - 120 * k, line, 2 * k)
     return s
 
 def numpad():

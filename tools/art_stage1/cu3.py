@@ -30,7 +30,15 @@ def bookshelf():
 def upperkeydoor():
     s = R(0, 0, 720, 1080, P["woodd"]) + R(60, 120, 600, 840, "#3d2a1a")
     s += R(80, 140, 280, 800, "#a9cbd6", 6, P["woodl"], 12) + R(360, 140, 280, 800, "#a9cbd6", 6, P["woodl"], 12)
-    s += R(160, 520, 120, 360, "#7c3a2f", 6, op=0.45) + T(220, 700, "厚い本", 30, "#f2e6c6", extra='opacity="0.6"')
+    # the thick book behind the glass, as it is when taken: a red cover with a gold band, the
+    # page block showing at its edge; a thinner book leans beside it
+    s += R(60, 880, 600, 60, "#2a1c12") + R(80, 872, 560, 10, "#000", op=0.3)
+    s += PG([(286, 880), (300, 600), (330, 604), (318, 880)], "#3d5f8a", "#20324a", 3)
+    s += R(150, 520, 130, 360, "#7c3a2f", 6, "#4a1f18", 4) + R(276, 530, 16, 344, P["paper"], 2, "#bfb39a", 2)
+    s += R(150, 580, 130, 30, "#e6bd3a", 2) + R(150, 800, 130, 30, "#e6bd3a", 2) + R(158, 526, 14, 348, "#ffffff", 4, op=0.12)
+    s += R(190, 650, 50, 110, "#5e2a22", 4, "#e6bd3a", 2)
+    # the glass: a soft reflection across both doors
+    s += PG([(96, 150), (200, 150), (120, 930), (96, 930)], "#ffffff", op=0.22) + PG([(400, 150), (440, 150), (380, 930), (376, 930)], "#ffffff", op=0.16)
     s += R(380, 470, 100, 120, P["brass"], 10, P["brassd"], 4) + C(430, 515, 12, P["black"]) + PG([(424, 520), (436, 520), (440, 556), (420, 556)], P["black"])
     svg("closeups/panel3_bookshelf_upperkeydoor.svg", 720, 1080, s, "glass cabinet doors with a small keyhole; a thick book is seen through the glass")
     svg("closeups/bookshelf_keydoor_knob_close.svg", 80, 80, C(40, 40, 34, P["brass"], P["brassd"], 4) + R(10, 34, 60, 12, P["brassd"], 6), "cabinet knob, locked (level)")

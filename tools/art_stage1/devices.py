@@ -123,8 +123,17 @@ def phone():
         cx, cy = 55 + (i % 4) * 84, 110 + (i // 4) * 130
         home += clover(cx + 10, cy + 10, 30, int(ch), i + 1)
     home += L(20, 300, 340, 300, "#b9d3ae", 2)
-    for i, (c, lab) in enumerate([("#e8c237", ""), ("#3b78cc", ""), ("#e2564a", "")]):
-        home += R(40 + i * 100, 540, 80, 80, c, 18)
+    # the dock: telephone, mail and camera icons on a frosted strip
+    home += R(16, 526, 328, 108, "#ffffff", 26, op=0.45)
+    for i, (c, kind) in enumerate([("#3d9a57", "phone"), ("#3b78cc", "mail"), ("#5a6270", "camera")]):
+        x = 40 + i * 100
+        home += R(x, 540, 80, 80, c, 18) + R(x, 540, 80, 36, "#ffffff", 18, op=0.18)
+        if kind == "phone":
+            home += PA(f"M{x + 24} {552} q-8 4 -6 16 q6 26 30 40 q10 4 16 -4 l4 -8 -12 -8 -6 6 q-12 -6 -18 -20 l6 -6 -6 -12 z", P["white"])
+        elif kind == "mail":
+            home += R(x + 16, 560, 48, 36, P["white"], 4) + PA(f"M{x + 16} 562 L{x + 40} 582 L{x + 64} 562", "none", c, 4)
+        else:
+            home += R(x + 14, 560, 52, 38, P["white"], 6) + R(x + 28, 552, 22, 10, P["white"], 3) + C(x + 40, 579, 12, c) + C(x + 40, 579, 6, "#9fb3c8")
     svg("devices/phone_home.svg", 360, 640, home, "home screen: wallpaper of eight numbered clovers, one dark leaf each (clue to the clover lock), dock icons")
     icon = R(4, 4, 112, 112, "#2b3440", 24, "#9fd3ff", 4) + R(34, 40, 52, 44, "#9fd3ff", 8) + C(48, 60, 7, "#2b3440") + C(72, 60, 7, "#2b3440") + L(60, 40, 60, 24, "#9fd3ff", 4) + C(60, 22, 5, "#9fd3ff") + R(30, 90, 60, 10, "#9fd3ff", 4)
     svg("devices/phone_icon_remote.svg", 120, 120, icon, "the remote-control app icon (a robot)")

@@ -97,3 +97,31 @@ def build():
     svg("items/key_in_gold_turned.svg", 180, 180, G(key_front(100, 180, P["gold"], P["goldd"], "ornate"), "translate(90 90) rotate(90) translate(-50 -90)"), "golden key turned")
     ek = key_front(260, 260, "#c9ced5", "#6b737d", "plain") + R(100, 40, 60, 26, "#2d8f4e", 5) + T(130, 53, "Exit", 16, P["white"])
     svg("items/exitkey_in.svg", 260, 260, ek, "the Exit key in the cross hole; rotates 180")
+    exitkey_hand()
+
+
+def exitkey_hand():
+    """The hand that holds the Exit key out, palm up, fingers a little curled; the key lies on
+    the palm (drawn by the scene over this picture). 480x720, centred on the hand's (0, -100)."""
+    skin, skin2, skin3, line = "#efc7a2", "#dcaa80", "#c48d64", "#9a6a48"
+    s = grad("handg", "#f6d5b4", "#d9a57c", vertical=False) + grad("sleeveg", "#3d4f6e", "#25324a", vertical=False)
+    # the sleeve and the wrist rising from the bottom of the screen
+    s += PA("M120 720 L150 560 Q240 530 330 560 L360 720 Z", "url(#sleeveg)") + PA("M150 560 Q240 530 330 560 L326 580 Q240 552 154 580 Z", "#506585")
+    s += PA("M160 566 Q240 540 320 566 L312 470 L170 470 Z", "url(#handg)")
+    # the palm, cupped: a lit middle and a shaded heel
+    s += PA("M80 250 Q70 420 160 490 Q240 530 320 490 Q410 420 402 250 Q240 215 80 250 Z", "url(#handg)", line, 3)
+    s += E(240, 380, 120, 90, "#ffe3c8", op=0.35) + PA("M130 430 Q200 480 300 452", "none", skin3, 3, op=0.6)
+    s += PA("M150 300 Q230 330 330 296", "none", skin3, 2.5, op=0.55) + PA("M170 350 Q240 372 320 360", "none", skin3, 2, op=0.45)
+    # four fingers, curled towards the viewer: the tips short and round, nails lit
+    for x, top, w in ((118, 100, 62), (192, 74, 66), (268, 80, 64), (340, 120, 56)):
+        s += PA(f"M{x - w / 2:g} 262 L{x - w / 2 + 4:g} {top + 26:g} Q{x:g} {top - 8:g} {x + w / 2 - 4:g} {top + 26:g} L{x + w / 2:g} 262 Z",
+                "url(#handg)", line, 3)
+        s += E(x, top + 26, w * 0.28, 16, "#f8e0ce", "#c9967a", 1.5) + L(x - w * 0.3, top + 96, x + w * 0.3, top + 96, skin3, 2, op=0.6)
+        s += PA(f"M{x - w / 2 + 6:g} 250 Q{x:g} 270 {x + w / 2 - 6:g} 250", "none", skin2, 4, op=0.7)
+    # the thumb, coming in from the left over the palm's edge
+    s += PA("M92 470 Q30 420 22 330 Q20 280 56 274 Q92 276 100 330 Q110 390 150 430 Z", "url(#handg)", line, 3)
+    s += E(42, 296, 16, 20, "#f8e0ce", "#c9967a", 1.5, extra='transform="rotate(-20 42 296)"')
+    s += PA("M60 380 Q84 410 120 430", "none", skin3, 2, op=0.6)
+    # the shadow the key throws on the palm
+    s += E(250, 400, 130, 60, "#6a4028", op=0.22)
+    svg("items/exitkey_hand.svg", 480, 720, s, "the hand that holds the Exit key out, palm up (ExitKey_Hand)")

@@ -136,7 +136,8 @@ def wall1():
     for i, c in enumerate(seq):
         cx = 322 if c == "L" else 398
         cy = 470 - i * 36
-        s += E(cx, cy, 12, 16, P["ink"])
+        # the feet in the colours the poster gives them: left blue, right red
+        s += E(cx, cy, 11, 15, P["blue"] if c == "L" else P["red"]) + C(cx + (-5 if c == "L" else 5), cy - 19, 4, P["blue"] if c == "L" else P["red"])
     # floor lamp: brass stem, a glowing shade, a heavy foot
     s += floor_shadow("w1lampsh", 86, 866, 50, 8)
     s += R(76, 300, 8, 560, P["metald"]) + R(76, 300, 3, 560, P["metall"], op=0.6)

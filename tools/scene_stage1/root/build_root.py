@@ -333,16 +333,8 @@ def build_item_views():
 # ---- page button, message line, covers, the Exit key's hand (ui_overlay.json) ----------
 
 def exit_key_hand():
-    skin = "#e9bf98"
-    shade = "#d9a57c"
     hand_kids = [
-        obj("ExitKey_Hand_Wrist", [10, -330], image=image(color=shade, size=[200, 260])),
-        obj("ExitKey_Hand_Palm", [0, -110], image=image(color=skin, size=[330, 300])),
-        obj("ExitKey_Hand_Thumb", [-200, -90], rot=-35, image=image(color=skin, size=[80, 210])),
-    ] + [
-        obj("ExitKey_Hand_Finger%d" % i, [x, 95 + dy], image=image(color=skin, size=[70, 180 + 2 * dy]))
-        for i, (x, dy) in enumerate(((-120, -10), (-42, 15), (40, 20), (120, 0)))
-    ] + [
+        obj("ExitKey_Hand_Picture", [0, -100], image=image("items/exitkey_hand")),
         obj("Image_Field_ExitKey_sub", [0, -70], scale=0.62, image=image("items/large_exitkey", CLEAR),
             button=button(ITEMS, "OnClickItem_Main", "ExitKey", [480, 480])),
         obj("ButtonGuard_ExitKey_Cover", [0, -70], comment="keeps the key from being taken before it has appeared",
