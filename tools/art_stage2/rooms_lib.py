@@ -234,6 +234,8 @@ def controller_box(cover=True):
     if cover:
         b += R(-255, -325, 510, 650, "#9aa3aa", 16, "#2a3138", 3) + T(0, -220, "STORAGE", 40, "#2a3138", font=MONO)
         b += T(0, -170, "CONTROL", 40, "#2a3138", font=MONO) + R(-200, -60, 400, 6, "#7e878e") + R(-200, 40, 400, 6, "#7e878e")
+        for x, y in CONTROLLER_SCREWS:
+            b += screw(x, 100 - y, 26)
     return "", b
 
 
@@ -246,8 +248,9 @@ def storage_door_side():
     for k, col in enumerate(("#5d666d", "#5d666d", "#5d666d")):
         b += C(-50 + 50 * k, -260 + 18 * k, 9, col, "#10151a", 2)
     b += PG([(100, -120), (150, -108), (150, 30), (100, 36)], "#3a4249", "#10151a", 2)
-    for k in range(4):
+    for k, sym in enumerate("▲●■◆"):
         b += PG([(110, -100 + k * 32), (140, -94 + k * 32), (140, -74 + k * 32), (110, -78 + k * 32)], "#dfe5e8")
+        b += mark(sym, 125, -86 + k * 32, 7, sw=1)
     return "", b
 
 
