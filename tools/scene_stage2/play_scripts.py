@@ -269,6 +269,38 @@ def tank_room_first_round(p):
     p.shot("tank_door_shut_message")
 
 
+def menu_round(p):
+    """Screenshots only: the menu, its how-to-play page and the hint panel."""
+    if not p.shooting:
+        return
+    p.comment("The menu, its how-to-play page, and the hint panel.")
+    p.tap("FieldImageMenu", 0.8)
+    p.shot("menu")
+    p.tap("Menu_Button_How2", 0.8)
+    p.shot("menu_how_to_play")
+    p.tap("MenuPage_How2_Back", 0.8)
+    p.tap("Menu_Button_Close", 0.8)
+    p.tap("FieldImageHint", 0.8)
+    p.shot("hint_panel")
+    p.tap("HintOBJ_Close", 0.8)
+
+
+def hint_pages(p, event):
+    """Screenshots only: the hint and the answer for the next step, each after its rewarded
+    advertisement."""
+    if not p.shooting:
+        return
+    p.comment("The hint and the answer for the next step (%s)." % event)
+    for kind, button in (("Hint", "HintOBJ_HintButton"), ("Answer", "HintOBJ_AnswerButton")):
+        p.tap("FieldImageHint", 0.8)
+        p.tap(button, 0.5)
+        p.add("wait 3.2")
+        p.tap("AdCloseButton", 1)
+        p.expect("Page_%s_%s" % (kind, event), "visible", "true")
+        p.shot("%s_page_%s" % (kind.lower(), event))
+        p.tap("HintAnsFrame_Close", 0.8)
+
+
 def tank_room(p):
     p.comment("Driver: the robot's lens shows the blue panel's six shapes, ● ■ ▲ ▲ ■ ●.")
     p.look("OnClick_Panel0_LargeRobot")
@@ -778,6 +810,7 @@ def cube_and_key(p):
     labo_look(p, "OnClick_LaboRoomCube")
     p.pick("Cube", 11, reach=False)
     p.expect("Field2_Item_Cube", "visible", "false")
+    hint_pages(p, "Cube_Top")
 
     p.comment("Cube_Top: the cube's top through the goggle, at level 2.")
     p.view("Cube")
@@ -875,6 +908,8 @@ def walk(p):
     """Stage 2 from the moment it loads to Stage 3's loading, in the mode of `p` (a Play)."""
     start(p)
     tank_room_first_round(p)
+    menu_round(p)
+    hint_pages(p, "Driver")
     tank_room(p)
     hall_and_storage_room1(p)
     six_pad(p)
