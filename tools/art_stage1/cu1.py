@@ -3,7 +3,7 @@ from walls import room_base
 
 def bg_wall(extra_floor=True):
     s = grad("cwall", "#eadcc0", "#d6c39f") + R(0, 0, 720, 1080, "url(#cwall)")
-    return s
+    return s + backdrop("none")
 
 # ---------------- window ----------------
 def window():
@@ -151,7 +151,9 @@ def freezer():
     o += R(x + 40, y + 220, 150, 60, "#a9cfe0", 6, "#7fb0c8", 3)
     for i in range(3): o += R(x + 48 + i * 48, y + 228, 40, 44, "#d6ecf5", 4)
     o += R(x + 210, y + 150, 110, 130, "#f0f7fa", 6, "#a9cfe0", 3)
-    o += PA(f"M{x+44} {y+120} l60 -30 l30 40", "none", "#ffffff", 6)
+    # what the inside shows close: the frost bird looking down, the box of ice
+    o += bird_shape(x + 110, y + 80, 0.55, "none", "#7fb0c8", 3) + T(x + 110, y + 128, "↓", 26, "#7fb0c8")
+    o += T(x + 265, y + 180, "ICE", 24, "#7fb0c8")
     o += PG([(x + w - 96, y + 4), (x + w + 70, y - 30), (x + w + 70, y + FR["top_h"] + 30), (x + w - 96, y + FR["top_h"] - 4)], P["fridge"], P["fridge2"], 5)
     o += R(x + w + 20, y + 90, 16, 160, P["metald"], 8)
     svg("closeups/freezer_top_open.svg", 720, 1080, o, "overlay: top freezer door swung open, compartment with ice tray and a paper scrap")
@@ -186,7 +188,7 @@ def hintpaper_pic(k=1.0):
            L(14*k, 22*k, w-22*k, 24*k, "#9a8d76", 3*k) + L(14*k, 44*k, w-30*k, 46*k, "#9a8d76", 3*k) + L(14*k, 66*k, w-40*k, 66*k, "#9a8d76", 3*k)
 
 def freezer_tophint():
-    s = R(0, 0, 720, 1080, "#dcecf3") + R(40, 40, 640, 1000, "#eef7fb", 20, "#b7d6e4", 8)
+    s = backdrop("#dcecf3") + R(40, 40, 640, 1000, "#eef7fb", 20, "#b7d6e4", 8)
     for i in range(6): s += L(60 + i * 110, 60, 20 + i * 120, 1020, "#ffffff", 14, extra='opacity="0.5"')
     s += R(80, 700, 320, 130, "#a9cfe0", 10, "#7fb0c8", 5)
     for i in range(3): s += R(96 + i * 100, 714, 88, 102, "#d6ecf5", 8)
@@ -197,7 +199,7 @@ def freezer_tophint():
     part("Panel2_Freezer_TopOpenHint", "Field_Item_HintPaper2", "items/field_hintpaper.svg", 200, 500, 200, 140, "pick up HintPaper2 (on the ice)")
 
 def freezer_birdlock():
-    s = R(0, 0, 720, 1080, P["fridge"]) + R(640, 0, 80, 1080, P["fridge2"])
+    s = backdrop(P["fridge"]) + R(640, 0, 80, 1080, P["fridge2"])
     s += R(110, 260, 500, 420, P["metal"], 30, P["metald"], 10)
     s += R(150, 300, 420, 340, "#cfd3d9", 20)
     s += bird_shape(360, 470, 3.0, "#4d535c") + bird_shape(360, 476, 3.0, "none", "#9aa0a8", 4)
@@ -210,7 +212,7 @@ def freezer_birdlock():
 
 # ---------------- corridor ----------------
 def corridor():
-    s = R(0, 0, 720, 1080, "#d8c7a6")
+    s = backdrop("#d8c7a6")
     s += PG([(0, 0), (720, 0), (470, 300), (250, 300)], "#cdb894")
     s += PG([(0, 0), (250, 300), (250, 800), (0, 1080)], "#e2d3b5")
     s += PG([(720, 0), (470, 300), (470, 800), (720, 1080)], "#d2bf9a")
@@ -226,8 +228,10 @@ def corridor():
     s += PG([(96, 420), (132, 440), (132, 470), (96, 452)], P["red"]) + PG([(96, 480), (132, 498), (132, 528), (96, 512)], P["green"])
     # picture on the right wall
     s += PG([(520, 380), (640, 320), (640, 560), (520, 580)], P["woodd"]) + PG([(532, 392), (628, 344), (628, 546), (532, 566)], "#2f6d4a")
-    for i, (x, y) in enumerate([(548, 470), (574, 458), (600, 446)]):
-        s += R(x, y, 20, 20, P["white"], 3)
+    # the painting's five dice, as it shows them close: 3, 6, 1, 5, 2
+    for i, n in enumerate([3, 6, 1, 5, 2]):
+        cx = 544 + i * 19
+        s += die(cx, 466 - (cx - 532) * 0.2, n, 16)
     svg("closeups/panel2_rouka.svg", 720, 1080, s, "the corridor: toilet door on the left, exit door at the end, a framed picture on the right")
     spot("Panel2_Rouka", "OnClick_Panel2_Rouka_ToiletDoor", "open close-up `Panel2_Rouka_ToiletDoor`", 50, 190, 170, 760)
     spot("Panel2_Rouka", "OnClick_Panel2_Rouka_ExitDoor", "open close-up `Panel2_Rouka_ExitDoor`", 276, 290, 168, 520)
@@ -244,7 +248,7 @@ def die(cx, cy, n, size, col="#ffffff", pip=None):
     return s
 
 def hintpicture():
-    s = R(0, 0, 720, 1080, "#d2bf9a")
+    s = backdrop("#d2bf9a")
     s += R(40, 180, 640, 700, P["woodd"], 10) + R(70, 210, 580, 640, "#2f6d4a")
     s += E(360, 700, 260, 60, "#285d3f")
     for i, n in enumerate([3, 6, 1, 5, 2]):
@@ -253,7 +257,7 @@ def hintpicture():
     svg("closeups/panel2_rouka_hintpicture.svg", 720, 1080, s, "painting: five dice in a row, left to right 3, 6, 1, 5, 2 (clue to the desk's second right drawer)")
 
 def toiletdoor():
-    s = R(0, 0, 720, 1080, "#e2d3b5")
+    s = backdrop("#e2d3b5")
     s += R(120, 60, 480, 1000, "#f3ece0", 8, "#b9a888", 8)
     s += R(240, 120, 240, 90, "#4e7fb8", 10) + T(360, 165, "WC", 56, P["white"])
     # the two key plates
@@ -328,7 +332,7 @@ def toilet_keypanel():
     svg("closeups/toilet_judge_button.svg", 260, 110, b, "judge button of the ONE TIME KEY panel")
 
 def toilet_inside():
-    s = R(0, 0, 720, 1080, "#e8efe9") + R(0, 820, 720, 260, "#b8c4c0")
+    s = backdrop("#e8efe9", "#b8c4c0", 820)
     for i in range(8): s += L(i * 100, 820, i * 100 - 40, 1080, "#a3b0ac", 3)
     s += R(260, 120, 200, 160, "#cfe3ec", 10, "#a7b8bd", 8) + L(360, 120, 360, 280, "#a7b8bd", 6)
     s += R(250, 380, 220, 230, "#fafafa", 18, "#c9cfd0", 5) + R(340, 400, 40, 16, P["metal"], 6)
@@ -345,7 +349,7 @@ def toilet_inside():
     spot(v, "OnClick_Panel2_Rouka_Toilet_EndCorner", "open close-up `Panel2_Rouka_Toilet_EndCorner`", 0, 800, 240, 240)
 
 def toilet_corner():
-    s = R(0, 0, 720, 1080, "#e8efe9") + PG([(0, 560), (720, 420), (720, 1080), (0, 1080)], "#b8c4c0")
+    s = backdrop("#e8efe9") + PG([(0, 560), (720, 420), (720, 1080), (0, 1080)], "#b8c4c0")
     s += PG([(0, 0), (300, 0), (300, 520), (0, 560)], "#dde6e0") + L(300, 0, 300, 520, "#c9d3cf", 4)
     s += R(520, 300, 200, 300, "#fafafa", 30, "#c9cfd0", 5)
     for i in range(6): s += L(0, 600 + i * 90, 720, 470 + i * 100, "#a3b0ac", 3)
@@ -354,7 +358,7 @@ def toilet_corner():
 
 # ---------------- exit door ----------------
 def exitdoor():
-    s = R(0, 0, 720, 1080, "#d2bf9a") + R(0, 960, 720, 120, "#7a5033")
+    s = backdrop("#d2bf9a", "#7a5033", 960)
     s += R(100, 110, 520, 90, "#2d8f4e", 10) + T(360, 155, "EXIT", 60, P["white"])
     s += R(110, 230, 500, 800, "#59636d", 6, "#3b434b", 10)
     s += R(150, 270, 420, 320, "#636e79", 6) + R(150, 620, 420, 370, "#636e79", 6)
@@ -390,7 +394,7 @@ def exitdoor():
         part(v, n, f, 0, 0, 720, 1080, "alpha 0 at start, above the spots; order bottom to top: Open0, Matrix1, Matrix2, Open1, Open2")
 
 def exitknob():
-    s = R(0, 0, 720, 1080, "#59636d") + R(60, 100, 600, 880, "#636e79", 10)
+    s = backdrop("#59636d") + R(60, 100, 600, 880, "#636e79", 10)
     s += R(300, 300, 200, 520, P["metal"], 40, P["metald"], 6)
     svg("closeups/panel2_rouka_exitdoornobb.svg", 720, 1080, s, "the exit door's lever knob, close")
     off = C(400, 540, 70, P["metall"], P["metald"], 6) + R(120, 510, 290, 60, P["metall"], 30, P["metald"], 6)
@@ -403,7 +407,7 @@ def exitknob():
     spot(v, "OnClick_Panel2_Exit_DoorNobb", 'special action `OnClickObjectETC("Panel2_Exit_DoorNobb")` (the lever)', 110, 440, 400, 200)
 
 def exitplate():
-    s = R(0, 0, 720, 1080, "#59636d")
+    s = backdrop("#59636d")
     s += R(120, 240, 480, 600, P["metal"], 30, P["metald"], 10)
     s += T(360, 320, "EXIT", 56, "#2d8f4e")
     cr = [(330, 430), (390, 430), (390, 510), (470, 510), (470, 570), (390, 570), (390, 650), (330, 650), (330, 570), (250, 570), (250, 510), (330, 510)]

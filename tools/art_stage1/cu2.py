@@ -2,7 +2,7 @@ from lib import *
 from cu1 import bg_wall, bird_shape, hintpaper_pic, garbage_icon, GARB, die
 
 def desk_front_bg():
-    return R(0, 0, 720, 1080, "#dccdb0")
+    return backdrop("#dccdb0")
 
 def drawer_front(x, y, w, h, knob=True):
     s = R(x, y, w, h, P["wood"], 10, P["woodd"], 5) + R(x + 14, y + 14, w - 28, h - 28, "none", 6, P["wood2"], 3)
@@ -16,7 +16,7 @@ def open_tray(x, y, w, h):
 
 # ---------------- desk ----------------
 def desk():
-    s = R(0, 0, 720, 1080, "#e2d3b5") + R(0, 990, 720, 90, "#8b5e3c")
+    s = backdrop("#e2d3b5", "#8b5e3c", 990)
     s += R(20, 430, 680, 44, P["woodl"], 8, P["woodd"], 4)
     s += R(70, 270, 180, 160, P["woodd"], 6) + R(84, 282, 152, 130, P["paper"], 3)
     s += shape("hexagon", 115, 320, 16, P["ink"]) + T(160, 320, "= 6", 24, P["ink"])
@@ -42,7 +42,7 @@ def desk():
     spot(v, "OnClick_Panel3_Desk_RightHikidashi3_3Lock", "open close-up `Panel3_Desk_RightHikidashi3_3Lock`", 400, 810, 270, 170)
 
 def desk_left_hint():
-    s = R(0, 0, 720, 1080, "#e2d3b5") + R(0, 860, 720, 220, P["woodl"])
+    s = backdrop("#e2d3b5", P["woodl"], 860)
     s += R(80, 120, 560, 760, P["woodd"], 14) + R(110, 150, 500, 690, P["paper"], 6)
     s += L(140, 200, 580, 200, "#d9ccb0", 3)
     s += T(360, 230, "れい", 34, P["grey"])
@@ -75,7 +75,7 @@ def desk_left_drawer():
     part(v, "Field_Item_HintPaper4", "items/field_hintpaper.svg", 330, 620, 200, 140, "child of the open drawer: pick up HintPaper4")
 
 def desk_2lock():
-    s = R(0, 0, 720, 1080, "#e2d3b5") + R(0, 880, 720, 200, P["woodl"])
+    s = backdrop("#e2d3b5", P["woodl"], 880)
     s += R(90, 160, 540, 740, P["metal"], 30, P["metald"], 10) + R(120, 190, 480, 680, "#c9ced5", 20)
     cr = [(330, 330), (390, 330), (390, 370), (430, 370), (430, 430), (390, 430), (390, 470), (330, 470), (330, 430), (290, 430), (290, 370), (330, 370)]
     s += PG(cr, "#55595f") + PG(cr, "none", "#8a9099", 5)
@@ -147,7 +147,7 @@ def golden_disk_pic(sym, size=230):
     return s
 
 def hint_goldendisk():
-    s = R(0, 0, 720, 1080, "#e9d6b3") + R(60, 130, 600, 800, P["paper"], 12, "#b9ab90", 5)
+    s = backdrop("#e9d6b3") + R(60, 130, 600, 800, P["paper"], 12, "#b9ab90", 5)
     for i in range(4):
         cx, cy = 220 + (i % 2) * 280, 330 + (i // 2) * 300
         ox, oy = [(0, 55), (-52, 45), (52, 45), (-58, 0)][i]
@@ -190,7 +190,7 @@ def desk_right3():
 
 # ---------------- shelf (chest of drawers) ----------------
 def shelf():
-    s = R(0, 0, 720, 1080, "#e2d3b5") + R(0, 980, 720, 100, "#8b5e3c")
+    s = backdrop("#e2d3b5", "#8b5e3c", 980)
     s += R(70, 430, 580, 550, P["wood"], 10, P["woodd"], 5) + R(60, 420, 600, 24, P["woodl"], 6)
     for i, yy in enumerate([456, 626, 796]):
         s += drawer_front(90, yy, 540, 160, knob=False)
@@ -199,7 +199,13 @@ def shelf():
     s += R(170, 860, 380, 50, P["metald"], 8) + "".join(R(180 + k * 62, 866, 50, 38, "#2a2a2a", 4) for k in range(6))
     # photo frame and statue on top
     s += R(110, 210, 200, 210, P["woodd"], 8) + R(126, 226, 168, 178, "#f6d9a6")
-    s += R(170, 330, 80, 50, "#f2f2f2", 6) + R(176, 300, 6, 30, "#e2564a") + R(206, 300, 6, 30, "#e2564a") + R(236, 300, 6, 30, "#e2564a")
+    # the photo as it is seen large: the banner, the cake with its five candles, two people
+    s += R(126, 226, 168, 56, "#f0b8c2") + R(146, 246, 128, 22, P["white"], 4, P["red"], 2)
+    s += R(170, 340, 80, 40, "#ffffff", 6) + R(170, 350, 80, 10, "#f08aa0")
+    for i in range(5):
+        s += R(176 + i * 15, 314, 5, 24, ["#e2564a", "#3b78cc", "#3d9a57", "#e8c237", "#8a5bc0"][i], 2) + E(178.5 + i * 15, 310, 3, 5, "#ffb43a")
+    s += C(146, 330, 13, "#e9c19a") + R(136, 344, 20, 44, "#3b78cc", 8) + C(274, 330, 13, "#d8a77c") + R(264, 344, 20, 44, "#e2564a", 8)
+    s += PG([(130, 230), (200, 230), (140, 400), (130, 400)], "#ffffff", op=0.12)
     s += statue_pic(500, 420, 0.55)
     svg("closeups/panel3_shelf.svg", 720, 1080, s, "chest of drawers: photo frame and cat statue on top; drawer 1 keypad, drawer 2 clover lock, drawer 3 six wheels")
     v = "Panel3_Shelf"
@@ -243,12 +249,12 @@ def statue_pic(cx, base_y, k):
     return s
 
 def numpad():
-    s = R(0, 0, 720, 1080, "#dccdb0") + drawer_front(40, 160, 640, 820, knob=False)
+    s = backdrop("#dccdb0") + drawer_front(40, 160, 640, 820, knob=False)
     s += R(130, 220, 460, 700, "#33383e", 20, "#1f2327", 6) + R(150, 240, 420, 90, "#0f1a12", 8)
     svg("closeups/panel3_shelf_hikidashi1_numpad.svg", 720, 1080, s, "chest drawer 1: a keypad with a display (keys 1-9, C, 0, E)")
-    o = R(0, 0, 720, 1080, "#dccdb0") + R(30, 140, 660, 840, P["wood2"], 12) + drawer_front(30, 180, 660, 820, knob=False) + R(120, 240, 480, 700, "#33383e", 20, op=0.9)
+    o = backdrop("#dccdb0") + R(30, 140, 660, 840, P["wood2"], 12) + drawer_front(30, 180, 660, 820, knob=False) + R(120, 240, 480, 700, "#33383e", 20, op=0.9)
     svg("closeups/shelf_numpad_open_tmp.svg", 720, 1080, o, "overlay: drawer 1 unlatched, standing a little out")
-    o2 = R(0, 0, 720, 1080, "#dccdb0") + open_tray(60, 200, 600, 800)
+    o2 = backdrop("#dccdb0") + open_tray(60, 200, 600, 800)
     svg("closeups/shelf_numpad_open.svg", 720, 1080, o2, "overlay: drawer 1 pulled out")
     v = "Panel3_Shelf_Hikidashi1_NumPad"
     local(v, "text", "NumPad_DisplayNumber", "engine text (monospace look, #7dff9a, size 56) in the display window", 0, 355, 400, 80, "starts empty")
@@ -263,10 +269,10 @@ def numpad():
 
 LEAF_POS = [(360, 470), (490, 600), (360, 730), (230, 600)]
 def leaflock():
-    s = R(0, 0, 720, 1080, "#dccdb0") + drawer_front(40, 110, 640, 160) + drawer_front(40, 300, 640, 640, knob=False)
+    s = backdrop("#dccdb0") + drawer_front(40, 110, 640, 160) + drawer_front(40, 300, 640, 640, knob=False)
     s += C(360, 600, 250, "#cbb38a", P["woodd"], 5) + R(352, 600, 16, 240, "#5b8f3a", 6)
     svg("closeups/panel3_shelf_hikidashi1_reaflock.svg", 720, 1080, s, "chest drawer 2: a four-leaf clover lock (leaves: top 0, right 1, bottom 2, left 3); drawer 1 above")
-    o = R(0, 0, 720, 1080, "#dccdb0") + drawer_front(40, 110, 640, 160) + open_tray(60, 300, 600, 700)
+    o = backdrop("#dccdb0") + drawer_front(40, 110, 640, 160) + open_tray(60, 300, 600, 700)
     svg("closeups/shelf_reaf_open.svg", 720, 1080, o, "overlay: drawer 2 pulled out")
     v = "Panel3_Shelf_Hikidashi1_ReafLock"
     spot(v, "OnClick_FromReaf_ToNumPad", 'special action `OnClickObjectETC("Panel3_Shelf_FromReaf_ToNumPad")` (drawer 1 above)', 40, 120, 640, 150)
@@ -277,16 +283,16 @@ def leaflock():
 
 SIXLOCK_ORDER = ["bottle", "can", "paper", "flame", "box", "shirt"]
 def sixlock():
-    s = R(0, 0, 720, 1080, "#dccdb0") + drawer_front(40, 110, 640, 160, knob=False) + drawer_front(40, 300, 640, 640, knob=False)
+    s = backdrop("#dccdb0") + drawer_front(40, 110, 640, 160, knob=False) + drawer_front(40, 300, 640, 640, knob=False)
     s += R(60, 450, 600, 300, P["metald"], 16, "#5a5f66", 5)
     xs = [135 + i * 90 for i in range(6)]
     for x, ic in zip(xs, SIXLOCK_ORDER):
         s += R(x - 40, 468, 80, 80, P["paper"], 8, P["ink"], 2) + garbage_icon(ic, x, 508, 28)
     s += wheel_row(xs, 645, 80, 120)
     svg("closeups/panel3_shelf_hikidashi3_6lock.svg", 720, 1080, s, "chest drawer 3: six weekday wheels under the pictures bottle, can, newspaper, flame, cardboard box, T-shirt; drawer 2 above")
-    c = R(0, 0, 720, 1080, "#dccdb0") + drawer_front(40, 110, 640, 160, knob=False) + drawer_front(40, 300, 640, 640)
+    c = backdrop("#dccdb0") + drawer_front(40, 110, 640, 160, knob=False) + drawer_front(40, 300, 640, 640)
     svg("closeups/shelf_6lock_close.svg", 720, 1080, c, "overlay: the lock bar gone, drawer 3 still shut")
-    o = R(0, 0, 720, 1080, "#dccdb0") + drawer_front(40, 110, 640, 160, knob=False) + open_tray(60, 300, 600, 700)
+    o = backdrop("#dccdb0") + drawer_front(40, 110, 640, 160, knob=False) + open_tray(60, 300, 600, 700)
     svg("closeups/shelf_6lock_open.svg", 720, 1080, o, "overlay: drawer 3 pulled out")
     v = "Panel3_Shelf_Hikidashi3_6Lock"
     spot(v, "OnClick_FromHiki3_ToReaf", 'special action `OnClickObjectETC("Panel3_Shelf_FromHiki3_ToReaf")` (drawer 2 above)', 40, 120, 640, 150)
@@ -297,7 +303,7 @@ def sixlock():
     part(v, "Field_Item_BookShelfKey", "items/field_bookshelfkey.svg", 250, 520, 220, 140, "child of the open drawer: pick up BookShelfKey")
 
 def photoframe():
-    s = R(0, 0, 720, 1080, "#e2d3b5")
+    s = backdrop("#e2d3b5")
     s += R(60, 120, 600, 800, P["woodd"], 14) + R(90, 150, 540, 740, "#f6d9a6")
     s += R(90, 150, 540, 250, "#f0b8c2")
     for i in range(9): s += PG([(90 + i * 60, 150), (150 + i * 60, 150), (120 + i * 60, 200)], [P["red"], P["yellow"], P["blue"]][i % 3])
@@ -308,7 +314,7 @@ def photoframe():
     svg("closeups/panel3_shelf_photoframelarge.svg", 720, 1080, s, "photo: a birthday cake under a banner HAPPY BIRTHDAY 12/08")
 
 def statue_view():
-    s = R(0, 0, 720, 1080, "#e2d3b5") + R(0, 880, 720, 200, P["woodl"])
+    s = backdrop("#e2d3b5", P["woodl"], 880)
     s += statue_pic(360, 900, 1.35)
     svg("closeups/panel3_shelf_statue.svg", 720, 1080, s, "cat statue raising one paw; a folded paper under its other paw")
     part("Panel3_Shelf_Statue", "Field_Item_HintPaper3", "items/field_hintpaper.svg", 150, 650, 200, 140, "pick up HintPaper3 (under the paw)")

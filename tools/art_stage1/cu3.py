@@ -6,7 +6,7 @@ GAGE_X = [-199, -101, -1, 97.9, 198.8]
 GAGE_SYMS = [("diamond", P["purple"]), ("star", P["yellow"]), ("circle", P["blue"]), ("square", P["green"]), ("triangle", P["red"])]
 
 def bookshelf():
-    s = R(0, 0, 720, 1080, "#e2d3b5")
+    s = backdrop("#e2d3b5")
     s += R(140, 120, 440, 940, P["woodd"], 10)
     s += R(160, 140, 400, 290, "#a9cbd6", 4, P["woodl"], 8) + L(360, 140, 360, 430, P["woodl"], 8)
     s += R(190, 260, 60, 160, "#7c3a2f", 4, op=0.6) + R(255, 240, 50, 180, "#3b5f8a", 4, op=0.6)
@@ -28,7 +28,7 @@ def bookshelf():
     spot(v, "OnClick_Panel3_BookShelf_UnderDoorRight", "open close-up `Panel3_BookShelf_UnderDoorRight`", 365, 670, 195, 370)
 
 def upperkeydoor():
-    s = R(0, 0, 720, 1080, P["woodd"]) + R(60, 120, 600, 840, "#3d2a1a")
+    s = backdrop(P["woodd"]) + R(60, 120, 600, 840, "#3d2a1a")
     s += R(80, 140, 280, 800, "#a9cbd6", 6, P["woodl"], 12) + R(360, 140, 280, 800, "#a9cbd6", 6, P["woodl"], 12)
     # the thick book behind the glass, as it is when taken: a red cover with a gold band, the
     # page block showing at its edge; a thinner book leans beside it
@@ -56,7 +56,7 @@ def upperkeydoor():
     part(v, "Field_Item_Book", "items/field_book.svg", 230, 600, 260, 340, "child of `Panel3_BookShelf_KeyDoor_Open`: pick up Book")
 
 def goldendisk():
-    s = R(0, 0, 720, 1080, "#3d2a1a") + R(60, 100, 600, 900, "#5a3b24", 20, "#2f1f12", 8)
+    s = backdrop("#3d2a1a") + R(60, 100, 600, 900, "#5a3b24", 20, "#2f1f12", 8)
     s += R(120, 150, 480, 480, "#2f1f12", 16)
     s += R(290, 760, 140, 70, "#2f1f12", 10)
     svg("closeups/panel3_bookshelf_goldendisk.svg", 720, 1080, s, "golden disk device: a hollow holding four disks, a judge button below")
@@ -77,7 +77,7 @@ def goldendisk():
     local(v, "spot", "BookShelf_Goldendisk_Button_Images[4]", "`OnClick_BookShelf_Goldendisk_Hantei()`; picture `parts/goldendisk_judge.svg`", 0, -155, 200, 90)
 
 def gage_books():
-    s = R(0, 0, 720, 1080, "#3d2a1a")
+    s = backdrop("#3d2a1a")
     for i, c in enumerate(["#a23b3b", "#3d6b9a", "#4f8a4f", "#b08a3a", "#6f4f9a", "#aa5b2a", "#3d6b9a"]):
         s += R(40 + i * 92, 560 - (i % 3) * 30, 80, 420 + (i % 3) * 30, c, 6)
     s += R(0, 980, 720, 100, P["woodd"])
@@ -91,18 +91,18 @@ def gage_books():
     svg("closeups/panel3_bookshelf_gage.svg", 720, 1080, s, "the middle shelf's books and a taped note: the gauge drawn with its fourth rail missing, and the missing part")
 
 def cup():
-    s = R(0, 0, 720, 1080, "#3d2a1a") + R(0, 900, 720, 180, P["woodd"])
+    s = backdrop("#3d2a1a", P["woodd"], 900)
     s += PA("M170 200 h380 v150 q0 190 -150 220 v150 h80 v60 h-240 v-60 h80 v-150 q-150 -30 -150 -220 z", P["gold"], P["goldd"], 8)
     s += E(360, 200, 190, 40, "#8a6a1c") + PA("M170 260 q-100 0 -90 90 q10 80 110 90", "none", P["gold"], 22) + PA("M550 260 q100 0 90 90 q-10 80 -110 90", "none", P["gold"], 22)
     s += T(360, 420, "1st", 60, P["goldd"])
     svg("closeups/panel3_bookshelf_cup.svg", 720, 1080, s, "a trophy cup; its mouth can be looked into")
     spot("Panel3_BookShelf_Cup", "OnClick_Panel3_BookShelf_Cup_Top", "open close-up `Panel3_BookShelf_Cup_Top` (the cup's mouth)", 160, 150, 400, 260)
-    t = R(0, 0, 720, 1080, "#2a1d12") + C(360, 540, 330, P["gold"], P["goldd"], 10) + C(360, 540, 290, "#b8922d") + C(360, 560, 220, "#8a6a1c") + C(360, 580, 140, "#6e5415")
+    t = backdrop("#2a1d12") + C(360, 540, 330, P["gold"], P["goldd"], 10) + C(360, 540, 290, "#b8922d") + C(360, 560, 220, "#8a6a1c") + C(360, 580, 140, "#6e5415")
     svg("closeups/panel3_bookshelf_cup_top.svg", 720, 1080, t, "looking down into the cup")
     part("Panel3_BookShelf_Cup_Top", "Field_Item_ToiletKey2", "items/field_toiletkey2.svg", 240, 480, 240, 180, "pick up ToiletKey2 (green key at the bottom)")
 
 def underleft():
-    s = R(0, 0, 720, 1080, P["woodd"]) + R(120, 100, 480, 900, P["wood"], 8, P["wood2"], 8)
+    s = backdrop(P["woodd"]) + R(120, 100, 480, 900, P["wood"], 8, P["wood2"], 8)
     s += R(200, 250, 320, 330, "#2b2f36", 12, "#15181c", 5)
     for k in range(5): s += R(222 + k * 58, 290, 26, 250, "#555b63" if k != 3 else "#2b2f36", 6)
     s += C(560, 640, 14, P["brass"])
@@ -115,7 +115,7 @@ def underleft():
     part(v, "Field_Item_Bird", "items/field_bird.svg", 230, 540, 260, 160, "child of the open door: pick up Bird")
 
 def gauge():
-    s = R(0, 0, 720, 1080, P["wood"]) + R(60, 120, 600, 840, "#2b2f36", 20, "#15181c", 8)
+    s = backdrop(P["wood"]) + R(60, 120, 600, 840, "#2b2f36", 20, "#15181c", 8)
     # parent at local (0,40) -> svg (360, 600); knob y local -126..129 -> svg 600+126 .. 600-129
     for i, x in enumerate(GAGE_X):
         sx = 360 + x
@@ -142,7 +142,7 @@ def gauge():
     local(v, "spot", "OnClickUse_Item_GageBar", 'use-item spot `OnClickUse_Item("GageBar")`, above the fourth knob', 97.9, 1.5, 96, 320, "in the parent")
 
 def underright():
-    s = R(0, 0, 720, 1080, P["woodd"]) + R(120, 100, 480, 900, P["wood"], 8, P["wood2"], 8) + R(160, 140, 400, 820, "none", 6, P["wood2"], 4) + C(160, 640, 14, P["brass"])
+    s = backdrop(P["woodd"]) + R(120, 100, 480, 900, P["wood"], 8, P["wood2"], 8) + R(160, 140, 400, 820, "none", 6, P["wood2"], 4) + C(160, 640, 14, P["brass"])
     svg("closeups/panel3_bookshelf_underdoorright.svg", 720, 1080, s, "the bookshelf's lower right door, closed")
     o = R(120, 100, 480, 900, "#2d1f14", 8) + PG([(600, 100), (690, 60), (690, 1060), (600, 1000)], P["wood"], P["wood2"], 6)
     o += R(170, 150, 380, 330, "#c9b48a", 6, P["woodl"], 6) + T(360, 200, "ONE TIME KEY", 26, P["ink"])
@@ -175,7 +175,7 @@ def scrap_content(idx, w=300, h=220):
     return s
 
 def largehint():
-    s = R(0, 0, 720, 1080, "#2d1f14") + R(40, 80, 640, 900, "#c9b48a", 12, P["woodl"], 10)
+    s = backdrop("#2d1f14") + R(40, 80, 640, 900, "#c9b48a", 12, P["woodl"], 10)
     s += T(360, 150, "ONE TIME KEY", 44, P["ink"])
     s += R(250, 190, 220, 110, "#39414a", 14) + "".join(C(300 + k * 60, 245, 20, P["blue"]) for k in range(3))
     s += T(360, 330, "青いボタンを押す順番", 30, P["ink"], weight="normal")
@@ -193,7 +193,7 @@ def largehint():
         svg(f"closeups/hintpaper_pinned_{k+1}.svg", 300, 220, scrap_content(k) + C(150, 14, 10, P["red"]), f"paper scrap {k+1} pinned in its slot")
 
 def keybox():
-    s = R(0, 0, 720, 1080, "#2d1f14") + R(0, 860, 720, 220, P["woodd"])
+    s = backdrop("#2d1f14", P["woodd"], 860)
     s += R(110, 260, 500, 620, "#6b737d", 24, "#3e444b", 10) + R(140, 290, 440, 560, "#7d858f", 16)
     s += C(360, 520, 60, "#4a5058") + C(360, 505, 16, P["black"]) + PG([(350, 512), (370, 512), (378, 570), (342, 570)], P["black"])
     s += T(360, 700, "KEY BOX", 40, "#3e444b")

@@ -48,3 +48,30 @@ def shape(kind, cx, cy, r, fill, st=None, sw=0):
         return PA(f"M{cx + r*0.3:g} {cy - r*0.85:g} A{r*0.9:g} {r*0.9:g} 0 1 0 {cx + r*0.3:g} {cy + r*0.85:g} "
                   f"A{r*1.1:g} {r*1.1:g} 0 0 1 {cx + r*0.3:g} {cy - r*0.85:g} Z", fill, st, sw)
     raise ValueError(kind)
+
+
+_backdrops = [0]
+
+
+def backdrop(colour, floor=None, floor_y=None):
+    """The room behind a close-up: the wall (or the inside of a piece of furniture) in
+    `colour`, lit from the ceiling and sinking into shade at the edges, and when `floor` is
+    given the floor or table top it stands on from `floor_y` down, with grain and the dark
+    line where the two meet. Drawn first, so the shading never falls on the thing itself."""
+    _backdrops[0] += 1
+    n = f"bd{_backdrops[0]}"
+    d = (f'<radialGradient id="{n}l" cx="360" cy="-60" r="860" gradientUnits="userSpaceOnUse">'
+         '<stop offset="0" stop-color="#fff8e6" stop-opacity="0.32"/><stop offset="1" stop-color="#fff8e6" stop-opacity="0"/></radialGradient>'
+         f'<radialGradient id="{n}v" cx="0.5" cy="0.45" r="0.78"><stop offset="0.55" stop-color="#000" stop-opacity="0"/>'
+         '<stop offset="1" stop-color="#000" stop-opacity="0.42"/></radialGradient>')
+    s = R(0, 0, 720, 1080, colour) + R(0, 0, 720, 1080, f"url(#{n}l)")
+    if floor is not None:
+        h = 1080 - floor_y
+        d += _svg.lgrad(n + "f", [(0, "#000", 0.28), (0.35, "#000", 0.05), (1, "#fff", 0.06)])
+        s += R(0, floor_y, 720, h, floor) + R(0, floor_y, 720, h, f"url(#{n}f)")
+        for k in range(1, 5):
+            y = floor_y + h * (k / 5) ** 1.3
+            s += PA(f"M0 {y:g} q180 {-4 - k:g} 360 0 t360 0", "none", "#000", 1.2, op=0.16)
+        s += R(0, floor_y, 720, 3, "#fff", op=0.18) + R(0, floor_y - 8, 720, 8, "#000", op=0.12)
+    s += R(0, 0, 720, 1080, f"url(#{n}v)")
+    return "<defs>" + d + "</defs>" + s

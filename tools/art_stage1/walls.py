@@ -227,7 +227,7 @@ def wall3():
         s += wood(42, yy, 176, 70, P["wood2"]) + R(110, yy + 30, 40, 10, P["brass"], 4) + R(112, yy + 31, 36, 3, "#fff", 2, op=0.35)
     # the photo in its frame as the close-up shows it: the cake with its candles, two people
     s += R(50, 540, 62, 80, P["woodd"], 4) + R(58, 548, 46, 60, "#f6d9a6") + R(58, 548, 46, 16, "#f0b8c2")
-    s += R(70, 588, 22, 12, "#ffffff", 2) + "".join(R(72 + k * 6, 581, 2, 7, "#e2564a") for k in range(4))
+    s += R(70, 588, 22, 12, "#ffffff", 2) + "".join(R(71 + k * 5, 581, 2, 7, "#e2564a") for k in range(5))
     s += C(64, 584, 4, "#e9c19a") + R(61, 588, 7, 12, "#3b78cc", 2) + C(98, 584, 4, "#d8a77c") + R(95, 588, 7, 12, "#e2564a", 2)
     s += E(172, 612, 30, 8, P["metald"]) + PA("M150 612 C148 560 160 540 172 540 C186 540 196 560 194 612 Z", "#c8c2b6")
     s += C(172, 538, 16, "#c8c2b6")
