@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs the whole test suite: unit tests,
-# harness scripts (walkthroughs, relaunch runs, screenshots), a build of the engine core
+# harness scripts (walkthroughs, relaunch runs, screenshots), the generated content's
+# checks (tools/check-content.sh), a build of the engine core
 # with clang and libc++ (the toolchain of the browser build), and a short run of the
 # reliability suite (tools/reliability.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./tools/install-deps.sh
+
+# Generated content is what its generators write, the rooms' layouts and the pictures pass
+# their checks, and every harness script is up to date with its play order.
+./tools/check-content.sh
 
 jobs=$(nproc)
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDEGUCHI_WERROR=ON -DDEGUCHI_BUILD_BENCH=ON >/dev/null
