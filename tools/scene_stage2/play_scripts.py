@@ -528,6 +528,7 @@ def storage_room2(p):
     p.expect("FrameBoxBase_Strage2", "visible", "true")
     p.shot("storage2_small_door_open")
     p.tap("OnClick_Strage2_Frame_ItemBox", 0.5)
+    p.shot("storage2_card_box")
     p.pick("Card", 5, reach=False)
     if p.shooting:
         p.comment("The glovebox before the goggle can press its lock.")
@@ -808,6 +809,7 @@ def cube_and_key(p):
     p.tap("ArrowBack", 0.3)
     p.labo_level -= 2
     labo_look(p, "OnClick_LaboRoomCube")
+    p.shot("labo_cube")
     p.pick("Cube", 11, reach=False)
     p.expect("Field2_Item_Cube", "visible", "false")
     hint_pages(p, "Cube_Top")
