@@ -2,23 +2,23 @@
 """Writes tests/walkthrough/game.script: the whole game played by taps from an empty data
 folder, one stage after the other, each with its own play order: Stage 1 and the remote room
 (tools/scene_stage1/play_scripts.py), the research facility (tools/scene_stage2/
-play_scripts.py), and the island once its play order is written. Each stage's play begins
-where the stage before left the game (the scene loaded after its clear screen) and ends
-once the next stage's scene has loaded; the saved keys are checked along the way.
+play_scripts.py) and the island (tools/scene_stage3/play_scripts.py) to the ending. Each
+stage's play begins where the stage before left the game (the scene loaded after its clear
+screen) and ends once the next scene has loaded; the saved keys are checked along the way.
 
     python3 tools/scene_game/play_game.py          # writes the script
     python3 tools/scene_game/play_game.py --check  # fails when it is out of date
 
 The stages are the list STAGES below: a title, a stage's module under tools/ and the function
 that writes its play into a Play of its own (made by the module's Play class in walkthrough
-mode).
-Stage 1's play starts from the empty data folder and writes its own first lines; the later
-ones start at their scene's loading. Stage 3 joins with one line,
+mode). Stage 1's play starts from the empty data folder and writes its own first lines; the
+later ones start at their scene's loading. A stage joins the game with one line in STAGES,
+as the island did:
 
     ("Stage 3, the island", "scene_stage3.play_scripts", "walk"),
 
-added at the end of STAGES once tools/scene_stage3/play_scripts.py has a walk(p) that plays
-the island from its loading to the ending; until then the script ends with Stage 3 loaded.
+Without it the script ends where the stage before leaves the game (for Stage 2, with Stage 3
+loaded after the clear screen's next-stage button and its interstitial).
 """
 
 import importlib
@@ -42,8 +42,8 @@ STAGES = [
 HEADER = [
     "The whole game played by taps from an empty data folder: the opening story, Stage 1 and",
     "the remote room, the clear screen, Stage 2 (the research facility) to its elevator and",
-    "clear screen, and on to Stage 3. Each stage is the play order of its own generator; the",
-    "saved keys are checked after every puzzle, pick-up and use.",
+    "clear screen, Stage 3 (the island) to the ending and the title. Each stage is the play",
+    "order of its own generator; the saved keys are checked after every puzzle, pick-up and use.",
     "",
     "Written by tools/scene_game/play_game.py; change a stage's play in its own generator.",
 ]
