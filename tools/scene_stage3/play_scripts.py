@@ -7,10 +7,11 @@ play order (walk) makes:
 
   tests/walkthrough/stage3_relaunch.script  Stage 1 and Stage 2 played through, then Stage 3
                                             with the game killed and launched again at many
-                                            points (after the coin's first use, with the
-                                            beacon's battery in, after the boat has come, with
-                                            the scope mounted, after the harpoon shot, in the
-                                            middle of the boat's start-up); after each launch
+                                            points (with the beacon taken, after the coin's
+                                            first use, with the beacon's battery in, after the
+                                            boat has come, with the scope mounted, after the
+                                            harpoon shot, in the middle of the boat's
+                                            start-up); after each launch
                                             the island goes on from the saved state and the
                                             play still reaches the ending
   tests/scripts/stage3/screenshots.script   Stage 1 and Stage 2 played through, then Stage 3
@@ -74,11 +75,12 @@ HEADERS = {
     ],
     "relaunch": [
         "Stage 1 and Stage 2 played through from an empty data folder, then Stage 3 with the game",
-        "killed and launched again at many points: after the coin's first use, with the beacon's",
-        "battery in, after the boat has come, with the scope mounted on the harpoon, after the",
-        "harpoon shot and in the middle of the boat's start-up. A launch tells the shorter story",
-        "and opens Stage 1; its menu goes back to the title, and Continue opens the island on",
-        "wall 0, where everything saved must be as it was. The play still reaches the ending.",
+        "killed and launched again at many points: with the beacon taken, after the coin's first",
+        "use, with the beacon's battery in, after the boat has come, with the scope mounted on the",
+        "harpoon, after the harpoon shot and in the middle of the boat's start-up. A launch tells",
+        "the shorter story and opens Stage 1; its menu goes back to the title, and Continue opens",
+        "the island on wall 0, where everything saved must be as it was. The play still reaches",
+        "the ending.",
     ],
     "screenshots": [
         "Stage 1 and Stage 2 played through from an empty data folder, then screenshots of Stage 3",
@@ -237,6 +239,9 @@ def beacon_wood_box_stone(p):
     p.expect("Field_Item_Stone", "pos", 64.5, -180)
     p.shot("cu_big_stone_slid")
     p.pick("Beacon")
+    p.relaunch("with the beacon taken: the loose stone stays slid aside over an empty hollow",
+               "reach OnClick_Panel0_StoneItemStone", "expect Field_Item_Stone pos 64.5 -180",
+               "expect Field_Item_Beacon visible false", "expect OnClick_Panel0_StoneObject visible false")
 
     p.comment("WoodBox: the round stone at the left door's foot, nudged as the carving above it shows,\n"
               "up, right, up, left, down, left.")
