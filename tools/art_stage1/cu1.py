@@ -8,14 +8,15 @@ def bg_wall(extra_floor=True):
 # ---------------- window ----------------
 def window():
     s = bg_wall()
-    s += R(40, 100, 640, 760, P["woodd"], 8)
+    # the window, its rod and its curtains start below the hint and menu buttons
+    s += R(40, 126, 640, 734, P["woodd"], 8)
     s += '<defs><radialGradient id="sunr" cx="360" cy="300" r="520" gradientUnits="userSpaceOnUse"><stop offset="0" stop-color="#ffffff"/><stop offset="0.5" stop-color="#fff4c2"/><stop offset="1" stop-color="#ffe08a"/></radialGradient></defs>'
-    s += R(62, 122, 596, 716, "url(#sunr)")
+    s += R(62, 146, 596, 692, "url(#sunr)")
     s += C(360, 300, 70, "#ffffff") + C(360, 300, 110, "#fff6cc", op=0.6)
-    s += PA("M30 90 H262 Q240 480 270 860 H30 Z", P["navy"]) + PA("M690 90 H458 Q480 480 450 860 H690 Z", P["navy2"])
-    for x in [80, 140, 200]: s += L(x, 100, x + 10, 850, "#33416a", 6)
-    for x in [520, 580, 640]: s += L(x, 100, x - 10, 850, "#222c45", 6)
-    s += R(20, 76, 680, 22, P["woodd"], 6)
+    s += PA("M30 128 H262 Q240 490 270 860 H30 Z", P["navy"]) + PA("M690 128 H458 Q480 490 450 860 H690 Z", P["navy2"])
+    for x in [80, 140, 200]: s += L(x, 140, x + 10, 850, "#33416a", 6)
+    for x in [520, 580, 640]: s += L(x, 140, x - 10, 850, "#222c45", 6)
+    s += R(20, 116, 680, 22, P["woodd"], 6) + C(20, 127, 12, P["woodd"]) + C(700, 127, 12, P["woodd"])
     s += R(0, 850, 720, 70, P["woodl"], 4) + R(0, 916, 720, 16, P["wood2"])
     s += PG([(262, 852), (458, 852), (520, 918), (200, 918)], "#fff7d6", op=0.9)
     s += PG([(262, 852), (458, 852), (520, 918), (200, 918)], "none", "#f0c860", 3)
@@ -154,7 +155,8 @@ def freezer():
     # what the inside shows close: the frost bird looking down, the box of ice
     o += bird_shape(x + 110, y + 80, 0.55, "none", "#7fb0c8", 3) + T(x + 110, y + 128, "↓", 26, "#7fb0c8")
     o += T(x + 265, y + 180, "ICE", 24, "#7fb0c8")
-    o += PG([(x + w - 96, y + 4), (x + w + 70, y - 30), (x + w + 70, y + FR["top_h"] + 30), (x + w - 96, y + FR["top_h"] - 4)], P["fridge"], P["fridge2"], 5)
+    # the door swings out towards the viewer, its top edge kept below the menu button
+    o += PG([(x + w - 96, y + 4), (x + w + 70, y - 2), (x + w + 70, y + FR["top_h"] + 30), (x + w - 96, y + FR["top_h"] - 4)], P["fridge"], P["fridge2"], 5)
     o += R(x + w + 20, y + 90, 16, 160, P["metald"], 8)
     svg("closeups/freezer_top_open.svg", 720, 1080, o, "overlay: top freezer door swung open, compartment with ice tray and a paper scrap")
     # bottom open overlay

@@ -95,7 +95,7 @@ def desk_2lock():
         b = R(6, 8, 72, 64, dark, 14) + R(6, 4, 72, 62, col, 14, dark, 3) + R(12, 8, 60, 16, "#ffffff", 8, op=0.28)
         b += T(42, 37, lab, 32, P["white"]) + R(6, 60, 72, 6, "#000", 3, op=0.15)
         svg(f"closeups/desk_2lock_button_{side}.svg", 84, 74, b, f"two-button lock: {desc}, a domed key marked {lab}")
-    o = R(90, 160, 540, 740, P["metald"], 30) + R(120, 330, 480, 540, "#5a5f66", 16) + PG([(90, 160), (630, 160), (680, 60), (40, 60)], P["metal"], P["metald"], 8)
+    o = R(90, 160, 540, 740, P["metald"], 30) + R(120, 330, 480, 540, "#5a5f66", 16) + PG([(90, 160), (630, 160), (664, 118), (56, 118)], P["metal"], P["metald"], 8) + R(96, 160, 528, 14, "#000", op=0.25)
     svg("closeups/desk_2lock_open.svg", 720, 1080, o, "overlay: the box with its lid lifted")
     v = "Panel3_Desk_2Lock"
     spot(v, "OnClickUse_Item_Cross", 'use-item spot `OnClickUse_Item("Cross")` (the hollow)', 260, 300, 200, 200)

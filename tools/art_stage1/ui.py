@@ -33,8 +33,10 @@ def build():
     import walls
     room = open(OUT + "/walls/wall3.svg").read().split("\n", 1)[1].rsplit("</svg>", 1)[0]
     svg("clear/gameclear_gameimage.svg", 720, 1280, G(room, "translate(0 100)"), "the room picture shown faintly behind the clear texts (GameClear_GameImage)")
-    svg("clear/gameclear_congrat.svg", 640, 180, T(320, 60, "STAGE 1 CLEAR", 64, "#ffe27a") + T(320, 140, "脱出成功！", 56, P["white"]), "clear title (GameClear_Congrat)")
-    svg("clear/gameclear_msg.svg", 640, 220, T(320, 50, "部屋からの脱出おめでとう！", 34, P["white"]) + T(320, 110, "でも、目覚めた場所は", 30, "#cfe0f5", weight="normal") + T(320, 160, "見知らぬ研究施設だった……", 30, "#cfe0f5", weight="normal"), "clear message (GameClear_msg)")
+    # the clear texts stand on dark plates, so the room behind them never runs through the letters
+    plate = lambda w, h: R(4, 4, w - 8, h - 8, "#0b1420", 26, op=0.82) + R(4, 4, w - 8, h - 8, "none", 26, "#e6d3a8", 2, op=0.7)
+    svg("clear/gameclear_congrat.svg", 640, 180, plate(640, 180) + T(320, 58, "STAGE 1 CLEAR", 60, "#ffe27a") + T(320, 130, "脱出成功！", 52, P["white"]), "clear title on a dark plate (GameClear_Congrat)")
+    svg("clear/gameclear_msg.svg", 640, 220, plate(640, 220) + T(320, 54, "部屋からの脱出おめでとう！", 34, P["white"]) + T(320, 116, "気がつくと、そこは", 30, "#cfe0f5", weight="normal") + T(320, 166, "見知らぬ研究施設だった……", 30, "#cfe0f5", weight="normal"), "clear message on a dark plate (GameClear_msg)")
     svg("clear/gameclear_arrow.svg", 420, 130, R(4, 4, 412, 122, "#2d8f4e", 30, "#bff0cc", 4), "next-stage button plate (its labels Arrow1..Arrow3 are engine texts)")
     svg("clear/gameclear_home.svg", 300, 100, R(4, 4, 292, 92, "#39414a", 26, "#cfd6de", 3), "title button plate (label Home1 is an engine text)")
     lid = grad("lidg", "#05060a", "#1a1418") + R(0, 0, 720, 1400, "url(#lidg)")

@@ -661,7 +661,7 @@ def play_stage(p):
     p.shot("phone_app_splash")
     p.add("wait 2")
     p.add("expect-scene RemoteRoom")
-    if p.mode == "walkthrough":
+    if p.mode != "relaunch":
         remote_room(p)
         way_out(p)
 
@@ -677,16 +677,19 @@ def remote_room(p):
               "robot stands at the power panel in the dark.")
     p.add("wait 8", "expect ArrowRight visible true", "expect ArrowLeft visible true",
           "expect-store Save_Stage1_Event_RemoteRoom_1st_Connect_Flg 1")
+    p.shot("remote_wall_dark")
 
     p.comment("PowerPanel: the gauges beside the tank read 3 6 1, so the fresh knobs take 4, 7 and 2\n"
               "taps; the stopped fan's blade points down-left, 5 taps of the disk; then the lever.")
     p.tap("OnClick_Panel1_PowerPanel", 0.5)
+    p.shot("remote_power_panel")
     for knob, taps in enumerate((4, 7, 2), start=1):
         for _ in range(taps):
             p.tap("MainButton%d" % knob)
     for _ in range(5):
         p.tap("Disk1", 0.5)
     p.tap("OnClick_Lebber", 10)
+    p.shot("remote_power_on")
     remote_room_solved(p, "PowerPanel")
     p.add("expect ImagePowerPanel_Base5 alpha 1")
 
@@ -711,8 +714,11 @@ def remote_room(p):
 
     p.comment("TankPanel: the HUD's TNK codes ordered by their letters; the connection ends and the\n"
               "game goes back to the apartment.")
-    for button in "52703614":
+    p.shot("remote_tank_panel")
+    for k, button in enumerate("52703614"):
         p.tap("Image_SciTankButton" + button)
+        if k == 3:
+            p.shot("remote_tank_panel_half")
     p.add("wait 0.7")
     remote_room_solved(p, "TankPanel")
     p.add("wait 10", "expect-scene Stage1")
@@ -721,6 +727,7 @@ def remote_room(p):
 def way_out(p):
     p.comment("ExitKey: the key rises in the hand and can be taken once the message shows.")
     p.add("wait 7", "expect ItemTextContent text 掌に鍵が現れた")
+    p.shot("exitkey_hand")
     p.add("tap Image_Field_ExitKey_sub", "wait 1", "expect ItemTextContent text 『Exit』と書かれた鍵",
           "tap ItemCloseButton", "wait 0.5",
           "expect-store Save_Stage1_arrayItem_21 ExitKey", "expect-store Save_Stage1_arrayItemFlg_21 1",
@@ -733,6 +740,7 @@ def way_out(p):
     p.comment("The way out, the tunnel and the water tank, then the clear screen. The next-stage\n"
               "button shows the interstitial first (the simulated ads fill), Stage 2 after it closes.")
     p.add("wait 30", "expect GameClear_Arrow visible true")
+    p.shot("clear_screen")
     p.tap("GameClear_Arrow", 1)
     p.add("expect AdInterstitial visible true", "expect-scene Stage1")
     p.tap("AdCloseButton", 2)
