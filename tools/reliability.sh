@@ -34,8 +34,8 @@ if [[ ! -x "$deguchi" ]]; then
 fi
 
 status=0
-python3 tests/reliability/kill_walkthrough.py --deguchi "$deguchi" --kills "$kills" --jobs 2 || status=1
-python3 tests/reliability/damaged_saves.py --deguchi "$deguchi" || status=1
+python3 -B tests/reliability/kill_walkthrough.py --deguchi "$deguchi" --kills "$kills" --jobs 2 || status=1
+python3 -B tests/reliability/damaged_saves.py --deguchi "$deguchi" || status=1
 
 if [[ $sanitize == 1 ]]; then
   cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -25,22 +25,15 @@ import sqlite3
 import subprocess
 import sys
 import tempfile
-import time
 
 import store_check
+from store_check import WALKTHROUGH, play
 
-REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-WALKTHROUGH = os.path.join(REPO, "tests", "walkthrough", "stage1.script")
 SAVE = "save.sqlite3"
 # Written by every launch at boot; the fixture lacks it, so it shows whether a session's
 # write reached the file.
 BOOT_KEY = "Save_Tracking1stConnect"
 LOOK = "wait 1.5\ndump-store\n"
-
-
-def play(deguchi, data_dir, script_text=None, script_path=None):
-    args = [deguchi, "--headless", "--data-dir", data_dir, "--script", script_path or "-"]
-    return subprocess.run(args, input=script_text, capture_output=True, text=True, timeout=300)
 
 
 def fixture_save(deguchi, work):
@@ -148,12 +141,19 @@ def expect_full_disk(deguchi, data_dir, fixture_values, original):
     process = subprocess.Popen([deguchi, "--headless", "--data-dir", data_dir, "--script", "-"], stdin=subprocess.PIPE,
                                stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
     # The game plays what it has read and then waits for the next line, so the first
-    # part runs on the full disk and the second after the space came back.
-    process.stdin.write(f"wait 1.5\nexpect-store {BOOT_KEY} 1\nexpect-store Save_Stage1_ClearFlg 1\n")
+    # part runs on the full disk and the second after the space came back. The opening
+    # story ends and Stage 1 loads during the first part's last wait, after its checks.
+    process.stdin.write(f"wait 1.5\nexpect-store {BOOT_KEY} 1\nexpect-store Save_Stage1_ClearFlg 1\nwait 11\n")
     process.stdin.flush()
-    time.sleep(1.0)
+    early_log = ""
+    while "scene loaded: Stage1" not in early_log:
+        line = process.stderr.readline()
+        if not line:
+            break
+        early_log += line
     os.remove(os.path.join(data_dir, "filler"))
     out, log = process.communicate("wait 1\n", timeout=120)
+    log = early_log + log
     if process.returncode != 0:
         problems.append("the saved progress or the session's own write is not shown: " + out[-500:])
     if "cannot be written now" not in log:

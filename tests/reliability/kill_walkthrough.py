@@ -14,26 +14,19 @@ import os
 import random
 import shutil
 import signal
-import sqlite3
 import subprocess
 import sys
 import tempfile
 import time
 
 import store_check
+from store_check import WALKTHROUGH, play
 
-REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-WALKTHROUGH = os.path.join(REPO, "tests", "walkthrough", "stage1.script")
 # A relaunch that boots, reads the save and prints it.
 RELAUNCH_SCRIPT = "wait 1.5\ndump-store\n"
 # The lines a launch writes when it does not use the save as it found it.
 DISTRUST = ("could not be used", "Cannot use the progress store", "can only be read", "cannot be written now",
             "could not save", "are lost")
-
-
-def play(deguchi, data_dir, script_text=None, script_path=None, timeout=120):
-    args = [deguchi, "--headless", "--data-dir", data_dir, "--script", script_path or "-"]
-    return subprocess.run(args, input=script_text, capture_output=True, text=True, timeout=timeout)
 
 
 def reference_run(deguchi, work):

@@ -1,11 +1,22 @@
-"""Reading a save the way the reliability checks need it: from a copy, so that opening it
-changes nothing the next launch will see, with the checks the game's own store makes."""
+"""What the reliability checks share: a headless launch of the game, and reading a save
+from a copy, so that opening it changes nothing the next launch will see, with the checks
+the game's own store makes."""
 
 import os
 import re
 import shutil
 import sqlite3
+import subprocess
 import tempfile
+
+REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+WALKTHROUGH = os.path.join(REPO, "tests", "walkthrough", "stage1.script")
+
+
+def play(deguchi, data_dir, script_text=None, script_path=None, timeout=300):
+    """One headless launch on `data_dir`, playing a script file or the text given."""
+    args = [deguchi, "--headless", "--data-dir", data_dir, "--script", script_path or "-"]
+    return subprocess.run(args, input=script_text, capture_output=True, text=True, timeout=timeout)
 
 TABLE_SQL = "CREATE TABLE progress(key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID"
 INT32 = range(-2**31, 2**31)
