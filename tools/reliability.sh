@@ -7,8 +7,9 @@
 # --build DIR  the build folder whose apps/deguchi/deguchi is tested (default: build)
 # --kills N    how many kills (default 50; 1000 with --long)
 # --sanitize   also build the game with AddressSanitizer and UndefinedBehaviorSanitizer in
-#              build-sanitize/ and play the Stage 1 screenshots with it; any leak or fault
-#              fails (a first build takes several minutes)
+#              build-sanitize/, play the Stage 1 screenshots with it, and run the kills
+#              and damaged saves on it; any leak or fault fails (a first build takes
+#              several minutes)
 # --long       many more kills, and --sanitize
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -52,5 +53,10 @@ if [[ $sanitize == 1 ]]; then
     grep -E "SUMMARY|ERROR" "$shots/out.txt" | head -5 || true
     status=1
   fi
+  # The same kills and damaged saves, where every relaunch ends with a leak check.
+  sanitized=build-sanitize/apps/deguchi/deguchi
+  ASAN_OPTIONS=detect_leaks=1 python3 -B tests/reliability/kill_walkthrough.py --deguchi "$sanitized" \
+    --kills $(( kills / 10 + 5 )) --jobs 2 || status=1
+  ASAN_OPTIONS=detect_leaks=1 python3 -B tests/reliability/damaged_saves.py --deguchi "$sanitized" || status=1
 fi
 exit $status

@@ -288,7 +288,7 @@ def main():
                 print(f"  skipped  {name}: this machine allows no private mount namespace")
                 skipped += 1
                 continue
-            done = subprocess.run(["unshare", "--mount", "--map-root-user", "--propagation", "private", sys.executable,
+            done = subprocess.run(["unshare", "--mount", "--map-root-user", "--propagation", "private", sys.executable, "-B",
                                    os.path.abspath(__file__), "--deguchi", deguchi, "--inside", name, data_dir, work],
                                   capture_output=True, text=True, timeout=600)
             try:
