@@ -244,7 +244,9 @@ struct Inspection {
 Inspection read_database(sqlite3* db) {
     Inspection result;
     std::string check;
-    int rc = single_text(db, "PRAGMA quick_check", check);
+    // The full check, not the quick one: it also finds keys out of order, which would make
+    // a listed key unreachable by its name. A save is a few pages, so it costs nothing.
+    int rc = single_text(db, "PRAGMA integrity_check", check);
     if (rc != SQLITE_OK) {
         result.problem = problem(db, rc, "cannot read it");
         return result;

@@ -447,6 +447,17 @@ const std::vector<DamageCase>& damage_cases() {
         {"an integer beyond 32 bits", [](const std::string& path) { add_row(path, "4294967296"); }, {}},
         {"a real number", [](const std::string& path) { add_row(path, "1.5"); }, {}},
         {"a blob", [](const std::string& path) { add_row(path, "x'0102'"); }, {}},
+        {"keys out of order",  // the file reads, but a lookup by name misses the key
+         [](const std::string& path) {
+             make_real_store(path);
+             std::string bytes = read_bytes(path);
+             const std::string key = "Save_Stage3_arrayItem_105";
+             for (auto at = bytes.find(key); at != std::string::npos; at = bytes.find(key, at)) {
+                 bytes.replace(at, key.size(), "Save_Stage3_arrayItem_9zz");
+             }
+             write_bytes(path, bytes);
+         },
+         {}},
         {"a key that is not text",
          [](const std::string& path) {
              make_real_store(path);
