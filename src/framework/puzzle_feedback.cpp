@@ -87,6 +87,15 @@ float alpha_of(Object& object) {
     return 1;
 }
 
+void come_forward(TweenManager& tweens, Object& object, float seconds, float from_scale) {
+    const float alpha = alpha_of(object);
+    const Vec3 scale = object.local_scale();
+    set_alpha_now(tweens, object, 0);
+    object.local_scale() = {scale.x * from_scale, scale.y * from_scale, scale.z};
+    tweens.play(Tween::scale(object.handle(), scale, seconds).set_ease(Ease::OutCubic));
+    if (object.image() || object.text()) tweens.play(Tween::alpha(object.handle(), alpha, seconds).set_ease(Ease::OutCubic));
+}
+
 void set_alpha_now(TweenManager& tweens, Object& object, float alpha) {
     tweens.kill_target(object.handle());
     if (ImageComponent* image = object.image()) image->color.a = alpha;

@@ -45,4 +45,9 @@ void set_position_now(TweenManager& tweens, Object& object, Vec3 local_position)
 // The image's alpha, or the text's when it has no image; 1 when it has neither.
 float alpha_of(Object& object);
 
+// Something just shown comes forward instead of popping up: it starts a little smaller
+// and transparent and grows to its own scale and alpha over `seconds` (a drawer sliding
+// out, a door swinging towards the viewer).
+void come_forward(TweenManager& tweens, Object& object, float seconds, float from_scale = 0.94f);
+
 }  // namespace deguchi

@@ -338,7 +338,7 @@ void SolveManager_Stage1::scatter_golden_disks(float seconds) {
 Task SolveManager_Stage1::Event_Desk_Left_Hikidashi_4Lock(std::string Mode) {
     return clear_sequence(
         std::move(Mode),
-        standard_success({.lock_parts = Desk_Left_Hikidashi_4Lock_Button_Images,
+        opens_with_motion({.lock_parts = Desk_Left_Hikidashi_4Lock_Button_Images,
                           .after_unlock = 1.0f,
                           .steps = {{"Effect_HikidashiOpenSound", {Panel3_LeftHikidashi_Open}, {}, 0.5f}}}),
         {});
@@ -347,7 +347,7 @@ Task SolveManager_Stage1::Event_Desk_Left_Hikidashi_4Lock(std::string Mode) {
 Task SolveManager_Stage1::Event_Desk_RightHikidashi2_5Lock(std::string Mode) {
     return clear_sequence(
         std::move(Mode),
-        standard_success({.lock_parts = Desk_RightHikidashi2_5Lock_Button_Images,
+        opens_with_motion({.lock_parts = Desk_RightHikidashi2_5Lock_Button_Images,
                           .after_unlock = 1.0f,
                           .steps = {{"Effect_HikidashiOpenSound", {Panel3_RightHikidashi2_Open}, {}, 0.3f}}}),
         {});
@@ -356,7 +356,7 @@ Task SolveManager_Stage1::Event_Desk_RightHikidashi2_5Lock(std::string Mode) {
 Task SolveManager_Stage1::Event_Desk_RightHikidashi3_3Lock(std::string Mode) {
     return clear_sequence(
         std::move(Mode),
-        standard_success({.lock_parts = Desk_RightHikidashi3_3Lock_Button_Images,
+        opens_with_motion({.lock_parts = Desk_RightHikidashi3_3Lock_Button_Images,
                           .after_unlock = 1.0f,
                           .steps = {{"Effect_HikidashiOpenSound", {Panel3_RightHikidashi3_Open}, {}, 0.3f}}}),
         {});
@@ -376,9 +376,11 @@ Task SolveManager_Stage1::shelf_drawer1_opens() {
     // The drawer is pulled out a little first, then opens.
     play_sound("Effect_sound_FootStepRoom1");
     Panel3_Shelf_Hikidashi1_Open_tmp->set_active(true);
+    come_forward(Panel3_Shelf_Hikidashi1_Open_tmp);
     co_await wait_seconds(1.0);
     play_sound("Effect_HikidashiOpenSound");
     Panel3_Shelf_Hikidashi1_Open->set_active(true);
+    come_forward(Panel3_Shelf_Hikidashi1_Open);
     co_await wait_seconds(0.3);
     unlock_screen("Movie");
 }
@@ -395,7 +397,7 @@ Task SolveManager_Stage1::shelf_drawer1_refuses() {
 Task SolveManager_Stage1::Event_Shelf_Hikidashi2_ReafLock(std::string Mode) {
     return clear_sequence(
         std::move(Mode),
-        standard_success({.lock_parts = Shelf_Hikidashi2_ReafLock_Button_Images,
+        opens_with_motion({.lock_parts = Shelf_Hikidashi2_ReafLock_Button_Images,
                           .after_unlock = 1.0f,
                           .steps = {{"Effect_HikidashiOpenSound", {Panel3_Shelf_Hikidashi1_ReafLock_Open}, {}, 0.2f}}}),
         {});
@@ -405,7 +407,7 @@ Task SolveManager_Stage1::Event_Shelf_Hikidashi3_6Lock(std::string Mode) {
     // The closed drawer comes forward first, then opens.
     return clear_sequence(
         std::move(Mode),
-        standard_success({.lock_parts = Shelf_Hikidashi3_6Lock_Button_Images,
+        opens_with_motion({.lock_parts = Shelf_Hikidashi3_6Lock_Button_Images,
                           .after_unlock = 0.7f,
                           .steps = {{"Effect_sound_FootStepRoom1", {Panel3_Shelf_HIkidashi3_Close}, {}, 0.7f},
                                     {"Effect_HikidashiOpenSound", {Panel3_Shelf_HIkidashi3_Open}, {}, 0.2f}}}),
@@ -423,6 +425,7 @@ Task SolveManager_Stage1::desk_2lock_opens() {
     co_await wait_seconds(1.0);
     play_sound("Effect_IronOpenSound");
     Panel3_Desk_2LockOpen->set_active(true);
+    come_forward(Panel3_Desk_2LockOpen);
     co_await wait_seconds(0.5);
     unlock_screen("Movie");
 }
@@ -454,6 +457,7 @@ Task SolveManager_Stage1::bookshelf_gauge_opens() {
     co_await wait_seconds(0.8);
     play_sound("Effect_WoodDoorOpen");
     Panel3_BookShelf_UnderDoor_Left_Open->set_active(true);
+    come_forward(Panel3_BookShelf_UnderDoor_Left_Open);
     co_await wait_seconds(0.2);
     unlock_screen("Movie");
 }
@@ -532,6 +536,38 @@ Task SolveManager_Stage1::smartphone_refuses() {
 }
 
 // ---- small steps -----------------------------------------------------------------
+
+namespace {
+// The click of a lock giving: each part swells a touch and settles, within the success
+// sound's wait. Drawers and doors come forward from a little smaller over this long.
+const TapFeedback kLatchClick = TapFeedback::pulse(1.08f, 0.08f, 0.14f);
+constexpr float kComeForwardSeconds = 0.3f;
+}  // namespace
+
+Task SolveManager_Stage1::opens_with_motion(Opening opening) {
+    latch_click(opening.lock_parts);
+    co_await success_intro(opening.lock);
+    if (opening.unlock_step) co_await unlock_parts(opening.lock_parts, opening.after_unlock);
+    for (const OpenStep& step : opening.steps) {
+        play_sound(step.sound);
+        for (const ObjectRef& shown : step.show) {
+            shown->set_active(true);
+            come_forward(shown);
+        }
+        for (const ObjectRef& hidden : step.hide) hidden->set_active(false);
+        co_await wait_seconds(step.wait);
+    }
+    unlock_screen(opening.lock);
+}
+
+void SolveManager_Stage1::latch_click(const std::vector<ObjectRef>& parts) {
+    for (const ObjectRef& part : parts)
+        if (Object* o = part.get()) play_tap_feedback(tweens(), *o, kLatchClick);
+}
+
+void SolveManager_Stage1::come_forward(const ObjectRef& ref) {
+    if (Object* o = ref.get()) deguchi::come_forward(tweens(), *o, kComeForwardSeconds);
+}
 
 void SolveManager_Stage1::set_alpha(const ObjectRef& ref, float alpha) {
     if (Object* o = ref.get()) set_alpha_now(tweens(), *o, alpha);

@@ -208,6 +208,13 @@ private:
     Task smartphone_refuses();
     void draw_one_time_pass_code();
 
+    // The common opening with motion: the lock's parts click as it gives, and what opens
+    // comes forward over a few tenths of a second instead of popping up. The sounds, waits
+    // and screen locks are those of the standard opening.
+    Task opens_with_motion(Opening opening);
+    void latch_click(const std::vector<ObjectRef>& parts);
+    void come_forward(const ObjectRef& ref);
+
     void set_alpha(const ObjectRef& ref, float alpha);
     void fade_to(const ObjectRef& ref, float alpha, float seconds);
     // Calls an operation of the Stage 1 item manager on "ItemManager".

@@ -53,19 +53,35 @@ def desk_left_hint():
         s += R(140 + i * 120, 680, 80, 100, P["white"], 8, P["ink"], 4) + T(180 + i * 120, 730, "?", 56, P["grey"])
     svg("closeups/panel3_desk_left_hint.svg", 720, 1080, s, "memo: example hexagon = 6; then square, pentagon, circle, triangle over four blanks (count the corners)")
 
+def desk_top():
+    """The desk's top seen from in front of its drawers: grain, a lit front edge and the
+    shadow it throws on the drawer below."""
+    s = R(0, 0, 720, 200, P["woodl"])
+    for k, y in enumerate((40, 90, 140)):
+        s += PA(f"M0 {y} q200 {-6 - k * 2} 400 0 t320 4", "none", P["wood2"], 1.5, op=0.35)
+    return s + R(0, 180, 720, 20, P["wood"]) + R(0, 180, 720, 3, "#fff", op=0.3) + R(0, 200, 720, 16, "#000", op=0.18)
+
+
 def wheel_row(xs, y, w, h):
-    s = ""
-    for x in xs: s += R(x - w / 2 - 8, y - h / 2 - 8, w + 16, h + 16, "#2a2a2a", 8)
+    """The wells of a row of lock wheels, each holding its drum: when the wheels' faces let go
+    the drums are what is left, blank and turned to the open line, never an empty hole."""
+    s = ('<defs><linearGradient id="drumg" x1="0" y1="0" x2="0" y2="1">'
+                                             '<stop offset="0" stop-color="#6d6454"/><stop offset="0.5" stop-color="#e9dfc6"/>'
+                                             '<stop offset="1" stop-color="#6d6454"/></linearGradient></defs>')
+    for x in xs:
+        s += R(x - w / 2 - 8, y - h / 2 - 8, w + 16, h + 16, "#2a2a2a", 8)
+        s += R(x - w / 2 + 2, y - h / 2 + 2, w - 4, h - 4, "url(#drumg)", 6)
+        s += L(x - w / 2 + 10, y, x + w / 2 - 10, y, P["green"], 4) + R(x - w / 2 + 2, y - h / 2 + 2, w - 4, 6, "#000", 3, op=0.3)
     return s
 
 def desk_left_drawer():
-    s = desk_front_bg() + R(0, 0, 720, 200, P["woodl"])
+    s = desk_front_bg() + desk_top()
     s += drawer_front(40, 300, 640, 500, knob=False)
     s += R(120, 460, 480, 200, P["metald"], 16, "#5a5f66", 5)
     xs = [195, 305, 415, 525]
     s += wheel_row(xs, 560, 96, 140)
     svg("closeups/panel3_desk_left_hikidashi_4lock.svg", 720, 1080, s, "desk left drawer: a four-wheel lock (0 to 5)")
-    o = desk_front_bg() + R(0, 0, 720, 200, P["woodl"]) + open_tray(60, 260, 600, 720)
+    o = desk_front_bg() + desk_top() + open_tray(60, 260, 600, 720)
     svg("closeups/desk_left_open.svg", 720, 1080, o, "overlay: the left drawer pulled out")
     v = "Panel3_Desk_Left_Hikidashi_4Lock"
     for i, x in enumerate(xs):
@@ -252,7 +268,12 @@ def numpad():
     s = backdrop("#dccdb0") + drawer_front(40, 160, 640, 820, knob=False)
     s += R(130, 220, 460, 700, "#33383e", 20, "#1f2327", 6) + R(150, 240, 420, 90, "#0f1a12", 8)
     svg("closeups/panel3_shelf_hikidashi1_numpad.svg", 720, 1080, s, "chest drawer 1: a keypad with a display (keys 1-9, C, 0, E)")
-    o = backdrop("#dccdb0") + R(30, 140, 660, 840, P["wood2"], 12) + drawer_front(30, 180, 660, 820, knob=False) + R(120, 240, 480, 700, "#33383e", 20, op=0.9)
+    # the drawer unlatched stands a little out, its keypad still on it, the display lit green
+    o = backdrop("#dccdb0") + R(30, 140, 660, 840, P["wood2"], 12) + drawer_front(30, 180, 660, 820, knob=False)
+    o += R(30, 990, 660, 14, "#000", 4, op=0.25)
+    o += R(124, 214, 472, 716, "#33383e", 20, "#1f2327", 6) + R(146, 236, 428, 92, "#0f1a12", 8) + R(146, 236, 428, 92, "#7dff9a", 8, op=0.12)
+    for i, k in enumerate(NUMPAD_KEYS):
+        o += G(numpad_key(k), f"translate({220 + (i % 3) * 140 - 60} {420 + (i // 3) * 120 - 48})")
     svg("closeups/shelf_numpad_open_tmp.svg", 720, 1080, o, "overlay: drawer 1 unlatched, standing a little out")
     o2 = backdrop("#dccdb0") + open_tray(60, 200, 600, 800)
     svg("closeups/shelf_numpad_open.svg", 720, 1080, o2, "overlay: drawer 1 pulled out")

@@ -75,3 +75,12 @@ def backdrop(colour, floor=None, floor_y=None):
         s += R(0, floor_y, 720, 3, "#fff", op=0.18) + R(0, floor_y - 8, 720, 8, "#000", op=0.12)
     s += R(0, 0, 720, 1080, f"url(#{n}v)")
     return "<defs>" + d + "</defs>" + s
+
+
+NUMPAD_KEYS = ["1", "2", "3", "4", "5", "6", "7", "8", "9", "C", "0", "E"]
+
+
+def numpad_key(k):
+    """One key of the chest's keypad, 120x96: C red, E (enter) green, the digits slate."""
+    col = {"C": "#b8483e", "E": "#3d9a57"}.get(k, "#59616b")
+    return R(4, 4, 112, 88, col, 14, "#1f2327", 4) + T(60, 48, {"C": "C", "E": "↵"}.get(k, k), 52, P["white"])

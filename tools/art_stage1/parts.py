@@ -17,11 +17,8 @@ def build():
         lab = "-" if v == 0 else str(v)
         svg(f"parts/wheel_toilet_{v}.svg", 140, 200, digital_face(lab), f"ONE TIME KEY wheel face {v} ({'starting face' if v == 0 else lab})")
         svg(f"parts/otp_dial_{v}.svg", 70, 100, R(2, 2, 66, 96, "#101418", 6) + T(35, 50, lab, 64, "#ff6a5a" if v else "#5a6470"), f"one-time-key device display digit {v} ({'empty' if v == 0 else lab})")
-    keys = ["1", "2", "3", "4", "5", "6", "7", "8", "9", "C", "0", "E"]
-    for k in keys:
-        col = {"C": "#b8483e", "E": "#3d9a57"}.get(k, "#59616b")
-        lab = {"C": "C", "E": "↵"}.get(k, k)
-        svg(f"parts/numpad_key_{k.lower()}.svg", 120, 96, R(4, 4, 112, 88, col, 14, "#1f2327", 4) + T(60, 48, lab, 52, P["white"]), f"keypad key {k}")
+    for k in NUMPAD_KEYS:
+        svg(f"parts/numpad_key_{k.lower()}.svg", 120, 96, numpad_key(k), f"keypad key {k}")
     for i, (nm, rot) in enumerate([("top", 0), ("right", 90), ("bottom", 180), ("left", 270)]):
         leaf = PA("M70 128 C20 100 14 40 40 16 C52 6 62 20 70 30 C78 20 88 6 100 16 C126 40 120 100 70 128 Z", "#4f9a4a", "#2d6b2b", 5) + L(70, 120, 70, 40, "#2d6b2b", 4)
         svg(f"parts/leaf_{nm}.svg", 140, 140, G(leaf, f"rotate({rot} 70 70)"), f"clover lock leaf {i} ({nm})")

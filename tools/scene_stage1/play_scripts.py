@@ -201,7 +201,8 @@ def play_stage(p):
     p.look("OnClick_Panel3_Desk_Left_Hint")
     p.add("reach Desk_Left_Hikidashi_4Lock_Button0")
     p.wheels("Desk_Left_Hikidashi_4Lock", "4503")
-    p.add("wait 3", "expect Panel3_LeftHikidashi_Open visible true")
+    p.wait(3 - frames(p, "opening_desk_left_drawer", 2.2))
+    p.add("expect Panel3_LeftHikidashi_Open visible true")
     p.solved("Desk_Left_Hikidashi_4Lock")
     p.shot("open_desk_left_drawer")
     p.pick("Bar", 0)
@@ -664,6 +665,18 @@ def play_stage(p):
     if p.mode != "relaunch":
         remote_room(p)
         way_out(p)
+
+
+def frames(p, name, seconds, step=0.1):
+    """Screenshots only: a picture every `step` seconds while a lock opens; returns the time
+    it took (0 when not shooting)."""
+    if not p.shooting:
+        return 0
+    count = round(seconds / step)
+    for k in range(count):
+        p.shot("%s_%02d" % (name, k))
+        p.wait(step)
+    return count * step
 
 
 def remote_room_solved(p, puzzle):
