@@ -201,7 +201,7 @@ def play_stage(p):
     p.look("OnClick_Panel3_Desk_Left_Hint")
     p.add("reach Desk_Left_Hikidashi_4Lock_Button0")
     p.wheels("Desk_Left_Hikidashi_4Lock", "4503")
-    p.wait(3 - frames(p, "opening_desk_left_drawer", 2.2))
+    p.wait(3 - frames(p, "opening_desk_left_drawer", 2.8))
     p.add("expect Panel3_LeftHikidashi_Open visible true")
     p.solved("Desk_Left_Hikidashi_4Lock")
     p.shot("open_desk_left_drawer")
