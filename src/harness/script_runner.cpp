@@ -262,16 +262,46 @@ private:
 
     Object* find(const std::string& name) { return engine().scene() ? engine().scene()->find(name) : nullptr; }
 
+    enum class Reach { Tappable, NoTapArea, OffScreen, TakenByOther };
+
+    // Whether a tap at the middle of `object` (whose world transform is `world`) reaches
+    // it; `point` is that middle. Looking around checks every button of a view against
+    // one set of tap targets, so nothing is formatted here.
+    static Reach reach_of(Object& object, const Affine2D& world, const TapTargets& targets, Vec2& point,
+                          TapResult& hit) {
+        if (!object.button()) return Reach::NoTapArea;
+        point = world.apply({0, 0});
+        if (std::fabs(point.x) > kDesignWidth / 2 || std::fabs(point.y) > kDesignHeight / 2) return Reach::OffScreen;
+        hit = targets.at(point);
+        return hit.button == &object ? Reach::Tappable : Reach::TakenByOther;
+    }
+
     // Why `object` cannot be tapped now, or empty when a tap at its middle reaches it.
     std::string why_not_tappable(Object& object, Vec2& point) {
         if (!object.active_in_hierarchy()) return object.path() + " is hidden";
-        if (!object.button()) return object.path() + " has no tap area";
-        point = object.world_transform().apply({0, 0});
-        if (std::fabs(point.x) > kDesignWidth / 2 || std::fabs(point.y) > kDesignHeight / 2)
-            return object.path() + " is off the screen at (" + fmt(point.x) + ", " + fmt(point.y) + ")";
-        TapResult hit = engine().hit_test(point);
-        if (hit.button != &object) return hit.describe() + " takes the tap at (" + fmt(point.x) + ", " + fmt(point.y) + ")";
+        TapResult hit;
+        switch (reach_of(object, object.world_transform(), engine().tap_targets(), point, hit)) {
+            case Reach::Tappable: return {};
+            case Reach::NoTapArea: return object.path() + " has no tap area";
+            case Reach::OffScreen:
+                return object.path() + " is off the screen at (" + fmt(point.x) + ", " + fmt(point.y) + ")";
+            case Reach::TakenByOther:
+                return hit.describe() + " takes the tap at (" + fmt(point.x) + ", " + fmt(point.y) + ")";
+        }
         return {};
+    }
+
+    // Calls `visit(Object&)` for every shown button a tap at its middle reaches.
+    template <class Visit>
+    void for_each_tappable(Visit&& visit) {
+        if (!engine().scene()) return;
+        const TapTargets targets = engine().tap_targets();
+        engine().scene()->visit_active_with_world([&](Object& o, const Affine2D& world) {
+            Vec2 point;
+            TapResult hit;
+            if (o.button() && reach_of(o, world, targets, point, hit) == Reach::Tappable) visit(o);
+            return true;
+        });
     }
 
     bool tappable(const std::string& name) {
@@ -317,15 +347,11 @@ private:
 
     std::vector<Object*> tappable_with(const std::set<std::string>& operations, const std::string& arg = {}) {
         std::vector<Object*> found;
-        if (!engine().scene()) return found;
-        engine().scene()->visit_active([&](Object& o) {
-            ButtonComponent* b = o.button();
-            if (b && operations.count(b->operation)) {
-                const auto* s = std::get_if<std::string>(&b->arg);
-                Vec2 point;
-                if ((arg.empty() || (s && *s == arg)) && why_not_tappable(o, point).empty()) found.push_back(&o);
-            }
-            return true;
+        for_each_tappable([&](Object& o) {
+            const ButtonComponent& b = *o.button();
+            if (!operations.count(b.operation)) return;
+            const auto* s = std::get_if<std::string>(&b.arg);
+            if (arg.empty() || (s && *s == arg)) found.push_back(&o);
         });
         return found;
     }
@@ -336,10 +362,9 @@ private:
             auto& p = canvas->transform.local_position;
             sig = fmt(std::round(p.x)) + "," + fmt(std::round(p.y)) + ";";
         }
-        engine().scene()->visit_active([&](Object& o) {
-            Vec2 point;
-            if (o.button() && why_not_tappable(o, point).empty()) sig += o.path() + "|";
-            return true;
+        for_each_tappable([&](Object& o) {
+            sig += o.path();
+            sig += '|';
         });
         return sig;
     }

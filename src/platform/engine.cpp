@@ -20,13 +20,6 @@ std::string first_code_points(const std::string& text, int count) {
     return text.substr(0, std::min(i, text.size()));
 }
 
-bool contains_point(const Affine2D& world, Vec2 size, Vec2 point) {
-    Affine2D inverse;
-    if (!world.invert(inverse)) return false;
-    const Vec2 local = inverse.apply(point);
-    return std::fabs(local.x) <= size.x * 0.5f && std::fabs(local.y) <= size.y * 0.5f;
-}
-
 }  // namespace
 
 std::string TapResult::describe() const {
@@ -98,23 +91,37 @@ void Engine::frame(double dt) {
     }
 }
 
-TapResult Engine::hit_test(Vec2 point) const {
-    TapResult result;
-    if (!scene_) return result;
+void TapTargets::add(Object& object, const Affine2D& world, Vec2 size, bool button) {
+    Affine2D inverse;
+    // A picture squashed flat covers no point.
+    if (world.invert(inverse)) areas_.push_back({&object, inverse, size, button});
+}
+
+TapResult TapTargets::at(Vec2 point) const {
     // Draw order puts later objects on top, so the last hit in draw order wins.
-    scene_->visit_active([&](Object& o) {
-        const Affine2D world = o.world_transform();
-        if (ImageComponent* image = o.image(); image && image->blocks_taps && contains_point(world, image->size, point)) {
-            result = {nullptr, &o};
-        }
+    for (auto it = areas_.rbegin(); it != areas_.rend(); ++it) {
+        const Vec2 local = it->design_to_local.apply(point);
+        if (std::fabs(local.x) <= it->size.x * 0.5f && std::fabs(local.y) <= it->size.y * 0.5f)
+            return it->button ? TapResult{it->object, nullptr} : TapResult{nullptr, it->object};
+    }
+    return {};
+}
+
+TapTargets Engine::tap_targets() const {
+    TapTargets targets;
+    if (!scene_) return targets;
+    scene_->visit_active_with_world([&](Object& o, const Affine2D& world) {
+        if (ImageComponent* image = o.image(); image && image->blocks_taps) targets.add(o, world, image->size, false);
         if (ButtonComponent* button = o.button(); button && button->interactable) {
             const Vec2 area = button->area ? *button->area : (o.image() ? o.image()->size : Vec2{});
-            if (contains_point(world, area, point)) result = {&o, nullptr};
+            targets.add(o, world, area, true);
         }
         return true;
     });
-    return result;
+    return targets;
 }
+
+TapResult Engine::hit_test(Vec2 point) const { return tap_targets().at(point); }
 
 TapResult Engine::tap(Vec2 point) {
     pointer_down_next_ = point;
@@ -179,8 +186,7 @@ bool Engine::open_url(const std::string& url) {
 
 void Engine::build_draw_list(std::vector<DrawItem>& out) const {
     if (!scene_) return;
-    scene_->visit_active([&](Object& o) {
-        const Affine2D world = o.world_transform();
+    scene_->visit_active_with_world([&](Object& o, const Affine2D& world) {
         // An image with no sprite is a plain rectangle of its colour (fades, covers).
         if (ImageComponent* image = o.image(); image && image->color.a > 0.0f) {
             DrawItem item;

@@ -27,6 +27,25 @@ struct TapResult {
     std::string describe() const;
 };
 
+// The tap areas and covers of a still picture in draw order, for many hit tests on the
+// same picture (the harness tries the middle of every button in a view). It refers to the
+// scene's objects and holds only while nothing changes.
+class TapTargets {
+public:
+    TapResult at(Vec2 point) const;
+
+private:
+    friend class Engine;
+    struct Area {
+        Object* object;
+        Affine2D design_to_local;
+        Vec2 size;
+        bool button;  // else a cover
+    };
+    void add(Object& object, const Affine2D& world, Vec2 size, bool button);
+    std::vector<Area> areas_;
+};
+
 class Engine {
 public:
     Engine(const ContentLibrary& content, const ControllerRegistry& registry, KeyValueStore& store);
@@ -52,6 +71,7 @@ public:
     // A tap at design coordinates (origin at the centre, y up), dispatched at once.
     TapResult tap(Vec2 point);
     TapResult hit_test(Vec2 point) const;
+    TapTargets tap_targets() const;
     // The primary pointer went down during the current frame, and where.
     std::optional<Vec2> pointer_down_this_frame() const { return pointer_down_; }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/content.h"
 #include "platform/controller.h"
@@ -84,20 +85,32 @@ Controller* Object::add_controller(std::unique_ptr<Controller> controller, std::
     controller->bind(*this, std::move(class_name));
     if (controllers_.empty()) scene_->controller_owners_.push_back(handle_);
     controllers_.push_back(std::move(controller));
+    found_controllers_.clear();
     return controllers_.back().get();
 }
 
-Affine2D Object::world_transform() const {
+static_assert(sizeof(Transform) == 9 * sizeof(float), "a transform is compared byte for byte");
+
+const Affine2D& Object::local_matrix() const {
     const Transform& t = transform;
+    // Compared bit for bit, so the matrix is the one the transform would give now (a
+    // negative zero, a NaN).
+    if (local_matrix_made_ && std::memcmp(&t, &matrix_made_from_, sizeof t) == 0) return local_matrix_;
     // Turning about x or y is drawn as the matching squash of the picture.
     constexpr float kDegToRad = 3.14159265358979f / 180.0f;
     const float squash_x = std::cos(t.local_rotation.y * kDegToRad);
     const float squash_y = std::cos(t.local_rotation.x * kDegToRad);
-    const Affine2D local = Affine2D::translation(t.local_position.x, t.local_position.y) *
-                           Affine2D::rotation_degrees(t.local_rotation.z) *
-                           Affine2D::scaling(t.local_scale.x * squash_x, t.local_scale.y * squash_y);
-    if (Object* p = parent()) return p->world_transform() * local;
-    return local;
+    local_matrix_ = Affine2D::translation(t.local_position.x, t.local_position.y) *
+                    Affine2D::rotation_degrees(t.local_rotation.z) *
+                    Affine2D::scaling(t.local_scale.x * squash_x, t.local_scale.y * squash_y);
+    matrix_made_from_ = t;
+    local_matrix_made_ = true;
+    return local_matrix_;
+}
+
+Affine2D Object::world_transform() const {
+    if (Object* p = parent()) return p->world_transform() * local_matrix();
+    return local_matrix();
 }
 
 void AudioSource::play() {

@@ -157,20 +157,35 @@ public:
 
     const std::vector<std::unique_ptr<Controller>>& controllers() const { return controllers_; }
     Controller* add_controller(std::unique_ptr<Controller> controller, std::string class_name);
-    // The controller of that class on this object, or null.
+    // The controller of that class on this object, or null. Controllers look each other
+    // up by class every frame, so the answer for each class is kept after the first search.
     template <class T>
     T* controller() const {
+        const void* key = &class_key<T>;
+        for (const FoundController& found : found_controllers_)
+            if (found.key == key) return static_cast<T*>(found.controller);
+        T* match = nullptr;
         for (auto& c : controllers_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
-        return nullptr;
+            if ((match = dynamic_cast<T*>(c.get()))) break;
+        found_controllers_.push_back({key, match});
+        return match;
     }
 
     // The world transform (design space) of this object's origin.
     Affine2D world_transform() const;
+    // The transform from this object's space to its parent's.
+    const Affine2D& local_matrix() const;
     // Product of parent colours is not inherited; alpha is the image's own.
 
 private:
     friend class Scene;
+    template <class T>
+    static constexpr char class_key = 0;
+    struct FoundController {
+        const void* key;
+        void* controller;  // a T* for the class of `key`, or null
+    };
+
     Scene* scene_;
     ObjectHandle handle_;
     std::string name_;
@@ -183,6 +198,12 @@ private:
     std::optional<AudioSource> audio_;
     std::optional<VideoPlayer> video_;
     std::vector<std::unique_ptr<Controller>> controllers_;
+    mutable std::vector<FoundController> found_controllers_;
+    // The local matrix is remade only when the transform it was made from changes
+    // (the turning needs a sine and cosines).
+    mutable Transform matrix_made_from_;
+    mutable Affine2D local_matrix_;
+    mutable bool local_matrix_made_ = false;
 };
 
 // A controller's reference to a scene object, named in the scene file and bound when

@@ -152,23 +152,11 @@ void Scene::collect_destroyed() {
 }
 
 void Scene::visit_active(const std::function<bool(Object&)>& visit) const {
-    std::function<void(ObjectHandle)> walk = [&](ObjectHandle h) {
-        Object* o = get(h);
-        if (!o || !o->active_self()) return;
-        if (!visit(*o)) return;
-        for (ObjectHandle c : o->children()) walk(c);
-    };
-    for (ObjectHandle h : roots_) walk(h);
+    for (ObjectHandle h : roots_) walk_active<false>(h, nullptr, visit);
 }
 
 void Scene::visit_all(const std::function<void(Object&)>& visit) const {
-    std::function<void(ObjectHandle)> walk = [&](ObjectHandle h) {
-        Object* o = get(h);
-        if (!o) return;
-        visit(*o);
-        for (ObjectHandle c : o->children()) walk(c);
-    };
-    for (ObjectHandle h : roots_) walk(h);
+    for (ObjectHandle h : roots_) walk_all(h, visit);
 }
 
 void Scene::emit_audio(AudioCommand command) { audio_.push_back(std::move(command)); }

@@ -47,6 +47,12 @@ public:
     // Visits active-in-hierarchy objects in draw order (parents before children, siblings
     // in order). Return false from `visit` to skip an object's children.
     void visit_active(const std::function<bool(Object&)>& visit) const;
+    // The same walk handing each object its world transform, worked out once per object
+    // from its parent's: `visit(Object&, const Affine2D& world)`.
+    template <class Visit>
+    void visit_active_with_world(Visit&& visit) const {
+        for (ObjectHandle h : roots_) walk_active<true>(h, nullptr, visit);
+    }
     // Every object in tree order, shown or not.
     void visit_all(const std::function<void(Object&)>& visit) const;
 
@@ -80,6 +86,27 @@ private:
     };
     void destroy_now(ObjectHandle handle);
     void copy_into(const Object& from, Object& to);
+    // Walks run every frame: plain recursion, no callable wrapped or copied per object.
+    template <bool WithWorld, class Visit>
+    void walk_active(ObjectHandle handle, const Affine2D* parent_world, Visit& visit) const {
+        Object* o = get(handle);
+        if (!o || !o->active_self()) return;
+        if constexpr (WithWorld) {
+            const Affine2D world = parent_world ? *parent_world * o->local_matrix() : o->local_matrix();
+            if (!visit(*o, world)) return;
+            for (ObjectHandle child : o->children()) walk_active<true>(child, &world, visit);
+        } else {
+            if (!visit(*o)) return;
+            for (ObjectHandle child : o->children()) walk_active<false>(child, nullptr, visit);
+        }
+    }
+    template <class Visit>
+    void walk_all(ObjectHandle handle, Visit& visit) const {
+        Object* o = get(handle);
+        if (!o) return;
+        visit(*o);
+        for (ObjectHandle child : o->children()) walk_all(child, visit);
+    }
 
     std::string name_;
     Engine* engine_;
