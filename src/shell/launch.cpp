@@ -41,7 +41,9 @@ Launch::Launch(const LaunchOptions& options)
             log::warning("cannot write the log file in " + data_dir_.string());
     }
     for (auto& problem : content_.scan_problems()) log::error(problem);
-    store_ = options.memory_store ? make_memory_store() : open_sqlite_store((data_dir_ / "save.sqlite3").string());
+    if (options.memory_store) store_ = make_memory_store();
+    else if (options.open_store) store_ = options.open_store();
+    else store_ = open_sqlite_store((data_dir_ / "save.sqlite3").string());
     engine_ = std::make_unique<Engine>(content_, options.registry ? *options.registry : game_registry(), *store_);
     if (options.seed) engine_->seed(*options.seed);
     engine_->set_setting("ads_mode", options.ads_mode);

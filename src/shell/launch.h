@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,6 +28,9 @@ struct LaunchOptions {
     std::string ads_mode = "fill";                  // fill, nofill or offline
     bool memory_store = false;                      // tests: nothing written to disk
     const ControllerRegistry* registry = nullptr;   // tests: other controller classes than the game's
+    // Opens the save where it lives elsewhere than an SQLite file in data_dir (the browser's
+    // IndexedDB); empty: save.sqlite3 in data_dir.
+    std::function<std::unique_ptr<KeyValueStore>()> open_store;
 };
 
 // $XDG_DATA_HOME/deguchi, or ~/.local/share/deguchi.

@@ -1,0 +1,305 @@
+// The page around the game: draws the game's draw list on the canvas, turns touches and
+// clicks into taps, pauses the game when the page is hidden, and gives tests
+// `window.deguchi` (the harness and a few readings of the page).
+// Everything stays inside this function (the game's module defines globals such as `run`);
+// the page's objects go out as window.deguchiPage, window.deguchi and window.Module.
+(() => {
+'use strict';
+
+const params = new URLSearchParams(location.search);
+const FONT = 'DeguchiSans';
+const MESSAGES = {
+  refused: 'この端末のブラウザでは進行状況を保存できません。このまま遊べますが、ページを閉じると進行状況は消えます。',
+  damaged: '保存データが壊れていたため、新しく始めます（壊れたデータは別に残してあります）。',
+  failing: '進行状況を保存できません（空き容量がありません）。保存できるようになりしだい書き込みます。',
+};
+
+class CanvasView {
+  constructor(canvas) {
+    this.canvas = canvas;
+    this.ctx = canvas.getContext('2d', {alpha: false});
+    this.sprites = [];        // index -> {url, img, state, rasters}
+    this.loading = 0;
+    this.changed = true;      // something arrived or the size changed: draw again
+    this.fontMetrics = null;
+    this.lastFont = '';
+    this.scale = 1; this.ox = 0; this.oy = 0;
+  }
+
+  fit() {
+    const ratio = window.devicePixelRatio || 1;
+    const w = Math.max(1, Math.round(this.canvas.clientWidth * ratio));
+    const h = Math.max(1, Math.round(this.canvas.clientHeight * ratio));
+    if (this.canvas.width !== w || this.canvas.height !== h) {
+      this.canvas.width = w;
+      this.canvas.height = h;
+      this.changed = true;
+    }
+  }
+
+  beginFrame(scale, ox, oy) {
+    const ctx = this.ctx;
+    ctx.restore();
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.globalAlpha = 1;
+    ctx.fillStyle = '#000';
+    ctx.fillRect(0, 0, this.canvas.width, this.canvas.height);
+    ctx.save();
+    ctx.beginPath();
+    ctx.rect(Math.round(ox), Math.round(oy), Math.round(720 * scale), Math.round(1280 * scale));
+    ctx.clip();
+    ctx.imageSmoothingQuality = 'high';
+    this.scale = scale; this.ox = ox; this.oy = oy;
+  }
+
+  nameSprite(index, url) { this.sprites[index] = {url, img: null, state: url ? 'new' : 'failed', rasters: new Map()}; }
+
+  // The canvas transform that maps a w x h box (x right, y down, from its top-left corner)
+  // placed by the game's transform (design space, y up, box centred) to device pixels.
+  place(a, b, c, d, tx, ty, w, h) {
+    const s = this.scale;
+    this.ctx.setTransform(s * a, -s * b, -s * c, s * d,
+      this.ox + s * (360 + tx - a * w / 2 + c * h / 2),
+      this.oy + s * (640 - ty + b * w / 2 - d * h / 2));
+  }
+
+  load(sprite) {
+    sprite.state = 'loading';
+    this.loading++;
+    const img = new Image();
+    img.onload = () => { sprite.img = img; sprite.state = 'ready'; this.loading--; this.changed = true; };
+    img.onerror = () => {
+      sprite.state = 'failed'; this.loading--; this.changed = true;
+      console.warn(`deguchi: the picture ${sprite.url} cannot be loaded`);
+    };
+    img.src = sprite.url;
+  }
+
+  // The picture drawn into a canvas of about the size it has on screen (in steps of a
+  // fourth of an octave, so a pulsing item does not rasterise every frame).
+  raster(sprite, onScreenW, onScreenH, color) {
+    const img = sprite.img;
+    const naturalW = img.naturalWidth || onScreenW, naturalH = img.naturalHeight || onScreenH;
+    const wanted = Math.max(onScreenW / naturalW, onScreenH / naturalH, 1 / 64);
+    const step = Math.pow(2, Math.ceil(Math.log2(wanted) * 4) / 4);
+    const w = Math.min(4096, Math.max(1, Math.ceil(naturalW * step)));
+    const h = Math.min(4096, Math.max(1, Math.ceil(naturalH * step)));
+    const tinted = color[0] < 1 || color[1] < 1 || color[2] < 1;
+    const key = tinted ? `${w}x${h}:${color.join(',')}` : `${w}x${h}`;
+    let raster = sprite.rasters.get(key);
+    if (!raster) {
+      raster = document.createElement('canvas');
+      raster.width = w; raster.height = h;
+      const rc = raster.getContext('2d');
+      rc.imageSmoothingQuality = 'high';
+      rc.drawImage(img, 0, 0, w, h);
+      if (tinted) {
+        // Multiply by the tint, keeping the picture's own alpha.
+        rc.globalCompositeOperation = 'multiply';
+        rc.fillStyle = rgb(color[0], color[1], color[2]);
+        rc.fillRect(0, 0, w, h);
+        rc.globalCompositeOperation = 'destination-in';
+        rc.drawImage(img, 0, 0, w, h);
+      }
+      if (sprite.rasters.size >= 4) sprite.rasters.delete(sprite.rasters.keys().next().value);
+      sprite.rasters.set(key, raster);
+    }
+    return raster;
+  }
+
+  drawSprite(index, a, b, c, d, tx, ty, w, h, r, g, bl, alpha) {
+    const ctx = this.ctx;
+    this.place(a, b, c, d, tx, ty, w, h);
+    ctx.globalAlpha = Math.min(1, alpha);
+    if (index < 0) {
+      ctx.fillStyle = rgb(r, g, bl);
+      ctx.fillRect(0, 0, w, h);
+      return;
+    }
+    const sprite = this.sprites[index];
+    if (!sprite) return;
+    if (sprite.state === 'new') this.load(sprite);
+    if (sprite.state !== 'ready') return;
+    const s = this.scale;
+    const onScreenW = Math.hypot(a, b) * Math.abs(w) * s, onScreenH = Math.hypot(c, d) * Math.abs(h) * s;
+    if (onScreenW < 0.5 && onScreenH < 0.5) return;
+    ctx.drawImage(this.raster(sprite, onScreenW, onScreenH, [r, g, bl]), 0, 0, w, h);
+  }
+
+  useFont(size) {
+    const font = `${size}px ${FONT}, sans-serif`;
+    if (font !== this.lastFont) { this.ctx.font = font; this.lastFont = font; }
+    if (!this.fontMetrics) {
+      const m = this.ctx.measureText('国');
+      const ascent = m.fontBoundingBoxAscent || size * 1.16, descent = m.fontBoundingBoxDescent || size * 0.288;
+      this.fontMetrics = {ascent: ascent / size, descent: descent / size};
+    }
+    return this.fontMetrics;
+  }
+
+  measureText(run, size) {
+    this.ctx.save();
+    this.ctx.setTransform(1, 0, 0, 1, 0, 0);
+    this.useFont(size);
+    const width = this.ctx.measureText(run).width;
+    this.ctx.restore();
+    this.lastFont = '';
+    return width;
+  }
+
+  // align 0 left, 1 centre, 2 right; valign 0 top, 1 middle, 2 bottom.
+  drawText(text, a, b, c, d, tx, ty, w, h, size, align, valign, r, g, bl, alpha) {
+    const ctx = this.ctx;
+    this.place(a, b, c, d, tx, ty, w, h);
+    ctx.globalAlpha = Math.min(1, alpha);
+    const metrics = this.useFont(size);
+    ctx.fillStyle = rgb(r, g, bl);
+    ctx.textBaseline = 'alphabetic';
+    ctx.textAlign = ['left', 'center', 'right'][align] || 'center';
+    const lines = text.split('\n');
+    const skip = size * (metrics.ascent + metrics.descent);
+    const block = skip * lines.length;
+    let y = valign === 0 ? 0 : valign === 2 ? h - block : (h - block) / 2;
+    const x = align === 0 ? 0 : align === 2 ? w : w / 2;
+    for (const line of lines) {
+      if (line) ctx.fillText(line, x, y + size * metrics.ascent);
+      y += skip;
+    }
+  }
+}
+
+function rgb(r, g, b) {
+  const byte = (v) => Math.round(Math.min(Math.max(v, 0), 1) * 255);
+  return `rgb(${byte(r)},${byte(g)},${byte(b)})`;
+}
+
+function showNotice(kind) {
+  const notice = document.getElementById('notice');
+  notice.textContent = MESSAGES[kind] || '';
+  notice.hidden = !MESSAGES[kind];
+}
+
+const canvas = document.getElementById('game');
+const view = new CanvasView(canvas);
+const sound = new GameSound(params.get('mute') === '1');
+const store = new SaveStore((line) => console.warn(line));
+store.onTrouble = (failing) => { if (failing) showNotice('failing'); else showNotice(''); };
+
+window.deguchiPage = {
+  view, sound, store,
+  // The review address opens in a new tab, cut off from this page.
+  openUrl(url) {
+    const tab = window.open(url, '_blank');
+    if (tab) tab.opener = null;
+    return tab !== null;
+  },
+};
+
+const timing = {navigationStart: performance.timeOrigin, firstFrame: null, frameTimes: []};
+let running = false, last = null;
+
+function frame(now) {
+  if (!running) return;
+  view.fit();
+  const dt = last === null ? 1 / 60 : (now - last) / 1000;
+  last = now;
+  const force = view.changed;
+  view.changed = false;
+  const started = performance.now();
+  const drew = Module._web_frame(dt, canvas.width, canvas.height, force ? 1 : 0);
+  if (drew) {
+    if (timing.firstFrame === null) timing.firstFrame = performance.now();
+    timing.frameTimes.push(performance.now() - started);
+    if (timing.frameTimes.length > 600) timing.frameTimes.shift();
+  }
+  requestAnimationFrame(frame);
+}
+
+function run() { if (!running) { running = true; last = null; requestAnimationFrame(frame); } }
+
+function tapAt(clientX, clientY) {
+  const rect = canvas.getBoundingClientRect();
+  Module._web_tap(clientX - rect.left, clientY - rect.top, Math.round(rect.width), Math.round(rect.height));
+}
+
+canvas.addEventListener('pointerdown', (event) => {
+  event.preventDefault();
+  sound.unlock();
+  if (event.isPrimary) tapAt(event.clientX, event.clientY);
+});
+canvas.addEventListener('contextmenu', (event) => event.preventDefault());
+
+document.addEventListener('visibilitychange', () => {
+  if (!window.deguchi.ready) return;
+  if (document.hidden) {
+    running = false;
+    Module._web_set_paused(1);
+    sound.pause();
+  } else {
+    Module._web_set_paused(0);
+    sound.resume();
+    view.changed = true;
+    run();
+  }
+});
+
+const fontReady = new FontFace(FONT, 'url(font.woff2)').load().then((face) => { document.fonts.add(face); })
+  .catch((error) => console.warn(`deguchi: the font cannot be loaded (${error}); texts use the browser's own`));
+const saveLoaded = store.load();
+
+let resolveReady;
+window.deguchi = {
+  ready: false,
+  whenReady: new Promise((resolve) => { resolveReady = resolve; }),
+  // Plays a harness script in a launch of its own (the player's save is left alone).
+  runScript(text) {
+    const report = Module.ccall('web_run_script', 'string', ['string'], [text]);
+    const newline = report.indexOf('\n');
+    view.changed = true;
+    return {ok: report.slice(0, newline) === '0', report: report.slice(newline + 1)};
+  },
+  scene() { return Module.UTF8ToString(Module._web_scene_name()); },
+  // Resolves when every picture asked for so far has arrived and been drawn.
+  async pictures() {
+    for (;;) {
+      await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
+      if (view.loading === 0 && !view.changed) return;
+    }
+  },
+  saved() { return store.settled(); },
+  timing() {
+    const times = timing.frameTimes.slice().sort((x, y) => x - y);
+    const at = (q) => times.length ? times[Math.min(times.length - 1, Math.floor(q * times.length))] : null;
+    return {firstFrameMs: timing.firstFrame, frames: times.length, medianMs: at(0.5), p95Ms: at(0.95)};
+  },
+  soundsStarted() { return sound.started.slice(); },
+};
+
+window.Module = {
+  noInitialRun: false,
+  locateFile: (path) => path,
+  print: (line) => console.log(line),
+  printErr: (line) => console.warn(line),
+  onRuntimeInitialized() {
+    Promise.all([saveLoaded, fontReady]).then(([save]) => {
+      for (const [key, value] of save.entries) {
+        if (typeof value === 'string') Module.ccall('web_loaded_string', null, ['string', 'string'], [key, value]);
+        else Module.ccall('web_loaded_int', null, ['string', 'number'], [key, value]);
+      }
+      showNotice(save.message);
+      const ads = params.get('ads') || 'fill';
+      const scene = params.get('scene') || '';
+      const ok = Module.ccall('web_start', 'number', ['string', 'string', 'number'], [ads, scene, save.persist ? 1 : 0]);
+      if (!ok) console.error('deguchi: the game could not start');
+      window.deguchi.ready = true;
+      window.deguchi.storage = save.persist ? (save.message || 'ok') : 'refused';
+      resolveReady();
+      if (!document.hidden) run();
+    }).catch((error) => console.error(`deguchi: the page could not start the game: ${error && error.stack}`));
+  },
+};
+
+if ('serviceWorker' in navigator && params.get('sw') !== '0') {
+  navigator.serviceWorker.register('sw.js').catch((error) => console.warn(`deguchi: no offline play (${error})`));
+}
+})();
