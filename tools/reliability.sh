@@ -10,16 +10,19 @@
 #              build-sanitize/, play the Stage 1 screenshots with it, and run the kills
 #              and damaged saves on it; any leak or fault fails (a first build takes
 #              several minutes)
-# --long       many more kills, and --sanitize
+# --fuzz N     seconds of fuzzing save files with libFuzzer (default 20; 600 with --long)
+# --long       many more kills, longer fuzzing, and --sanitize
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build=build
 kills=50
 sanitize=0
+fuzz_seconds=20
 while [[ $# -gt 0 ]]; do
   case "$1" in
-    --long) kills=1000; sanitize=1 ;;
+    --long) kills=1000; sanitize=1; fuzz_seconds=600 ;;
+    --fuzz) fuzz_seconds="$2"; shift ;;
     --kills) kills="$2"; shift ;;
     --build) build="$2"; shift ;;
     --sanitize) sanitize=1 ;;
@@ -37,6 +40,33 @@ fi
 status=0
 python3 -B tests/reliability/kill_walkthrough.py --deguchi "$deguchi" --kills "$kills" --jobs 2 || status=1
 python3 -B tests/reliability/damaged_saves.py --deguchi "$deguchi" || status=1
+
+# Arbitrary bytes as a save file, starting from a real save and an empty file.
+if command -v clang++-14 >/dev/null; then
+  mkdir -p build-fuzz
+  if clang++-14 -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -Isrc tests/reliability/save_file_fuzz.cpp \
+       src/platform/kv_store_sqlite.cpp src/platform/kv_store_memory.cpp src/platform/log.cpp -lsqlite3 \
+       -o build-fuzz/save_file_fuzz 2>build-fuzz/compile.txt; then
+    fuzz=$(mktemp -d)
+    mkdir "$fuzz/corpus"
+    "$deguchi" --headless --data-dir "$fuzz/seed" --script tests/walkthrough/stage1.script >/dev/null 2>&1 || true
+    cp "$fuzz/seed/save.sqlite3" "$fuzz/corpus/walkthrough" 2>/dev/null || true
+    : >"$fuzz/corpus/empty"
+    if build-fuzz/save_file_fuzz -max_total_time="$fuzz_seconds" -timeout=10 -rss_limit_mb=2048 \
+         -artifact_prefix="$fuzz/" "$fuzz/corpus" >"$fuzz/out.txt" 2>&1; then
+      echo "save fuzz: ok, $(grep -o 'Done [0-9]* runs' "$fuzz/out.txt") in $fuzz_seconds s"
+      rm -rf "$fuzz"
+    else
+      echo "save fuzz: FAILED; the input and output are in $fuzz"
+      grep -E "save fuzz:|SUMMARY" "$fuzz/out.txt" | head -5 || true
+      status=1
+    fi
+  else
+    echo "save fuzz: skipped, clang's libFuzzer cannot be built here (see build-fuzz/compile.txt)"
+  fi
+else
+  echo "save fuzz: skipped, clang++-14 is not installed"
+fi
 
 if [[ $sanitize == 1 ]]; then
   cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
