@@ -239,6 +239,19 @@ def goggle_name_after_relaunch(p, level):
         p.tap("ItemCloseButton")
 
 
+def hint_after_relaunch(p, event):
+    """Relaunch mode only: the hint button, read from the saved state, shows the next step's
+    hint (after its rewarded advertisement)."""
+    if not p.relaunching:
+        return
+    p.tap("FieldImageHint", 0.8)
+    p.tap("HintOBJ_HintButton", 0.5)
+    p.add("wait 3.2")
+    p.tap("AdCloseButton", 1)
+    p.expect("Page_Hint_" + event, "visible", "true")
+    p.tap("HintAnsFrame_Close", 0.8)
+
+
 def start(p):
     if p.mode == "walkthrough":
         p.comment("\n".join(HEADERS["walkthrough"]))
@@ -470,6 +483,7 @@ def six_pad(p):
     p.relaunch("with the goggle's view of the six-pad open: the launch starts with the view closed",
                "expect ARParent pos 0 2000", "expect-store Save_Stage2_EventClearFlg_TankRoom6Pad (missing)",
                "reach Img_OnClick_Use_Goggle")
+    hint_after_relaunch(p, "PlugBlue")
     if p.relaunching:
         p.goggle_view("Img_OnClick_Use_Goggle")
     for key in "31052":
@@ -722,6 +736,7 @@ def liquid(p):
     p.tap("ItemCloseButton")
     p.relaunch("after the injection: the exit door can be approached",
                "expect-store Save_Stage2_arrayItemFlg_4 3")
+    hint_after_relaunch(p, "PlugOrange")
 
 
 def orange_plug(p):
@@ -873,6 +888,7 @@ def cube_and_key(p):
                "expect ItemGoggle_Module_ON alpha 1", "expect-store Save_Stage2_arrayItemFlg_11 3",
                "expect Image_Box_Cube pos 0 -2000")
     goggle_name_after_relaunch(p, 3)
+    hint_after_relaunch(p, "ExitElevator")
 
 
 def exit_and_clear(p):
