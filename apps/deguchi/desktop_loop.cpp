@@ -9,6 +9,7 @@
 #include "desktop/open_url.h"
 #include "desktop/renderer.h"
 #include "desktop/window.h"
+#include "platform/redraw_gate.h"
 #include "shell/launch.h"
 
 namespace deguchi::app {
@@ -55,8 +56,7 @@ int run_desktop(const Options& options) {
     auto last = Clock::now();
     // A still view (nothing moving, nothing typed, no video) is not drawn again: the last
     // picture stays on screen and the loop sleeps until input or the next frame's time.
-    std::vector<DrawItem> shown;
-    bool anything_shown = false;
+    RedrawGate gate;
     for (;;) {
         for (const desktop::InputEvent& event : window->poll_events()) {
             switch (event.kind) {
@@ -85,15 +85,13 @@ int run_desktop(const Options& options) {
         engine.frame(dt);
         FrameOutput frame = engine.take_output();
         audio.apply(frame);
-        const bool redraw = window->take_redraw_request();
-        if (!redraw && anything_shown && frame.draw_list == shown) {
+        if (!gate.needs_drawing(frame, window->take_redraw_request())) {
             window->wait_for_events(kIdleFrameMilliseconds);
             continue;
         }
         renderer.render(frame);
         window->present();
-        shown = std::move(frame.draw_list);
-        anything_shown = true;
+        gate.drawn(std::move(frame.draw_list));
     }
 }
 
