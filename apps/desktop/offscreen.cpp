@@ -45,6 +45,13 @@ SDL_RWops* open_memory_sink(std::vector<unsigned char>& bytes) {
 
 }  // namespace
 
+RendererOptions offscreen_renderer_options() {
+    RendererOptions options;
+    options.texture_budget_bytes = std::size_t{20} << 20;
+    options.steady_copy_budget_bytes = std::size_t{12} << 20;
+    return options;
+}
+
 OffscreenRenderer::OffscreenRenderer(const ContentLibrary& content, RendererOptions options, int width, int height) {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface_) {

@@ -11,11 +11,16 @@ struct SDL_Surface;
 
 namespace deguchi::desktop {
 
+// An off-screen renderer keeps less than a window's: a harness run takes hundreds of
+// screenshots of many views, and what it evicts comes back from the disk cache.
+RendererOptions offscreen_renderer_options();
+
 class OffscreenRenderer {
 public:
-    // Keeps its caches across frames, so a harness taking many screenshots pays
-    // for each raster and text once. `content` must outlive it.
-    explicit OffscreenRenderer(const ContentLibrary& content, RendererOptions options = {},
+    // Keeps its caches across frames (within the budgets of `options`), so a harness
+    // taking many screenshots pays for most rasters and texts once. `content` must
+    // outlive it.
+    explicit OffscreenRenderer(const ContentLibrary& content, RendererOptions options = offscreen_renderer_options(),
                                int width = static_cast<int>(kDesignWidth), int height = static_cast<int>(kDesignHeight));
     ~OffscreenRenderer();
     OffscreenRenderer(const OffscreenRenderer&) = delete;

@@ -98,6 +98,7 @@ struct Renderer::TextTexture {
 struct Renderer::SteadyCopy {
     SDL_Texture* texture = nullptr;
     int w = 0, h = 0;
+    std::size_t bytes = 0;
     bool covers_itself = false;  // the quad fills the whole box
     std::uint64_t last_drawn = 0;
 };
@@ -128,6 +129,7 @@ void Renderer::drop_textures() {
     text_textures_.clear();
     steady_copies_.clear();
     seen_last_frame_.clear();
+    steady_without_copy_.clear();
 }
 
 const RendererStats& Renderer::stats() const {
@@ -136,6 +138,8 @@ const RendererStats& Renderer::stats() const {
     stats_.steady_copies = steady_copies_.size();
     stats_.sprite_texture_bytes = 0;
     for (auto& [key, entry] : sprite_textures_) stats_.sprite_texture_bytes += entry->bytes;
+    stats_.steady_copy_bytes = 0;
+    for (auto& [key, entry] : steady_copies_) stats_.steady_copy_bytes += entry->bytes;
     return stats_;
 }
 
@@ -314,12 +318,17 @@ const Renderer::SteadyCopy* Renderer::steady_copy(const std::string& texture_key
     // Only what looks the same two frames running is worth a copy; a tween gives
     // every frame its own look.
     auto [seen, first_time] = seen_last_frame_.try_emplace(key, frame_);
-    const bool steady = !first_time && seen->second + 1 >= frame_;
+    bool steady = !first_time && seen->second + 1 >= frame_;
     seen->second = frame_;
+    if (auto dropped = steady_without_copy_.find(key); dropped != steady_without_copy_.end()) {
+        steady = steady || dropped->second + kSteadyCopyKeepFrames >= frame_;
+        steady_without_copy_.erase(dropped);
+    }
     if (!steady) return nullptr;
 
     auto copy = std::make_unique<SteadyCopy>();
     copy->w = x1 - x0, copy->h = y1 - y0;
+    copy->bytes = static_cast<std::size_t>(copy->w) * static_cast<std::size_t>(copy->h) * 4;
     copy->covers_itself = quad.upright() && std::fabs(quad.corner[0].x - x0) < 1e-3f &&
                           std::fabs(quad.corner[0].y - y0) < 1e-3f && std::fabs(quad.corner[2].x - x1) < 1e-3f &&
                           std::fabs(quad.corner[2].y - y1) < 1e-3f;
@@ -590,19 +599,33 @@ void Renderer::end_frame() {
         if (it->second + 1 < frame_) it = seen_last_frame_.erase(it);
         else ++it;
     }
+    for (auto it = steady_without_copy_.begin(); it != steady_without_copy_.end();) {
+        if (it->second + kSteadyCopyKeepFrames < frame_) it = steady_without_copy_.erase(it);
+        else ++it;
+    }
+    drop_over_budget(sprite_textures_, options_.texture_budget_bytes, [](const std::string&, std::uint64_t) {});
+    drop_over_budget(steady_copies_, options_.steady_copy_budget_bytes,
+                     [this](const std::string& key, std::uint64_t last_drawn) { steady_without_copy_[key] = last_drawn; });
+}
+
+template <class Textures, class Dropped>
+void Renderer::drop_over_budget(Textures& textures, std::size_t budget_bytes, Dropped&& dropped) {
     std::size_t bytes = 0;
-    for (auto& [key, entry] : sprite_textures_) bytes += entry->bytes;
-    if (bytes <= options_.texture_budget_bytes) return;
-    std::vector<std::pair<std::uint64_t, std::string>> by_age;
-    for (auto& [key, entry] : sprite_textures_)
-        if (entry->last_drawn < frame_) by_age.emplace_back(entry->last_drawn, key);
-    std::sort(by_age.begin(), by_age.end());
+    for (auto& [key, entry] : textures) bytes += entry->bytes;
+    if (bytes <= budget_bytes) return;
+    // Least recently drawn first; what this frame drew stays.
+    std::vector<std::pair<std::uint64_t, const std::string*>> by_age;
+    for (auto& [key, entry] : textures)
+        if (entry->last_drawn < frame_) by_age.emplace_back(entry->last_drawn, &key);
+    std::sort(by_age.begin(), by_age.end(),
+              [](const auto& a, const auto& b) { return a.first != b.first ? a.first < b.first : *a.second < *b.second; });
     for (auto& [last_drawn, key] : by_age) {
-        if (bytes <= options_.texture_budget_bytes) break;
-        auto it = sprite_textures_.find(key);
+        if (bytes <= budget_bytes) break;
+        auto it = textures.find(*key);
         bytes -= it->second->bytes;
+        dropped(it->first, last_drawn);
         SDL_DestroyTexture(it->second->texture);
-        sprite_textures_.erase(it);
+        textures.erase(it);
     }
 }
 

@@ -33,7 +33,9 @@ struct RendererOptions {
     bool disk_cache = true;
     // Sprite textures not drawn in the current frame are dropped, least recently
     // drawn first, while the textures held take more than this.
-    std::size_t texture_budget_bytes = std::size_t{512} << 20;
+    std::size_t texture_budget_bytes = std::size_t{192} << 20;
+    // The same for the copies of steady looks (software rendering).
+    std::size_t steady_copy_budget_bytes = std::size_t{64} << 20;
     // Font to use instead of asking fontconfig (tests, or a font shipped with the game).
     std::optional<FontFace> font;
 };
@@ -47,6 +49,7 @@ struct RendererStats {
     std::size_t text_textures = 0;         // held now
     std::size_t steady_copies = 0;         // held now (software rendering)
     std::size_t sprite_texture_bytes = 0;  // held now
+    std::size_t steady_copy_bytes = 0;     // held now
 };
 
 class Renderer {
@@ -96,6 +99,8 @@ private:
                                    std::string* error);
     bool ensure_font();
     void end_frame();
+    template <class Textures, class Dropped>
+    void drop_over_budget(Textures& textures, std::size_t budget_bytes, Dropped&& dropped);
 
     SDL_Renderer* target_;
     const ContentLibrary& content_;
@@ -115,6 +120,10 @@ private:
     // that already looks that way.
     std::unordered_map<std::string, std::unique_ptr<SteadyCopy>> steady_copies_;
     std::unordered_map<std::string, std::uint64_t> seen_last_frame_;
+    // Steady looks whose copy went for the budget, with the frame they were last drawn:
+    // coming back while their copy would still be kept, they get a copy again at once, so
+    // they look the same whether the budget was reached or not.
+    std::unordered_map<std::string, std::uint64_t> steady_without_copy_;
     std::unordered_set<std::string> logged_problems_;
 
     std::unique_ptr<FontSet> fonts_;
