@@ -28,6 +28,7 @@ checks=(
   tools/scene_stage3/check_room.py
   tools/art_stage2/rooms_check.py
   tools/art_stage3/island_check.py
+  tools/art_remote_room/test_text_contrast.py
 )
 # Every play-order writer (tools/*/play_*.py) knows whether its scripts are up to date.
 mapfile -t players < <(ls tools/*/play_*.py)

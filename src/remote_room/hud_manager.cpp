@@ -177,9 +177,13 @@ void HudManager::HudColorChange() {
         if (ImageComponent* image = part->image()) image->color = color;
         else if (TextComponent* text = part->text()) text->color = color;
     };
+    const Color text_colour = Powered_Text_Colour.size() == 4
+                                  ? Color{Powered_Text_Colour[0], Powered_Text_Colour[1], Powered_Text_Colour[2],
+                                          Powered_Text_Colour[3]}
+                                  : kPoweredText;
     for (const ObjectRef* text : {&HintMassag_Text_Title, &HintMassag_Text_Title2, &HintMassag_AdTextText1,
                                   &HintMassag_AdTextText2, &HintMassag_AdTextText3, &HintMassag_AdTextText4})
-        recolour(*text, kPoweredText);
+        recolour(*text, text_colour);
     for (const ObjectRef* part : {&frame2_sub, &ArrowRight_sub, &ArrowLeft_sub, &ArrowBack_sub, &Button_Exit_sub})
         recolour(*part, kPoweredText);
     recolour(SensorBar_sub, kPoweredSensor);

@@ -36,6 +36,10 @@ public:
     // The codes the four rows scroll through: twelve of five characters, the first four
     // blank ("00000"), the other eight clues to the room's puzzles.
     std::vector<std::string> HintText_Codes;
+    // The colour (r, g, b, a) the six HUD texts take once the power is on; the line art
+    // keeps the powered blue at alpha 0.6, the texts need full strength to stay readable
+    // on their pale readouts. Four numbers, else the line art's colour.
+    std::vector<float> Powered_Text_Colour;
 
     void start() override;
 

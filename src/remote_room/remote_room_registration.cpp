@@ -83,7 +83,8 @@ void register_hud(ControllerRegistry& registry) {
         .ref("FadeImage", &H::FadeImage)
         .ref("Connecting", &H::Connecting)
         .ref("Connecting_Text", &H::Connecting_Text)
-        .param("HintText_Codes", &H::HintText_Codes);
+        .param("HintText_Codes", &H::HintText_Codes)
+        .param("Powered_Text_Colour", &H::Powered_Text_Colour);
     registry.on_reset([] { HudManager::Event_RemoteRoom_1st_Connect_Flg = 0; });
 }
 
@@ -190,7 +191,8 @@ void register_tank_panel(ControllerRegistry& registry) {
         .ref("SubImage_SciTankButton6", &T::SubImage_SciTankButton6)
         .ref("SubImage_SciTankButton7", &T::SubImage_SciTankButton7)
         .ref("EventMassage", &T::EventMassage)
-        .ref("AllButtonCover", &T::AllButtonCover);
+        .ref("AllButtonCover", &T::AllButtonCover)
+        .ref("TankPanel_CodeCells", &T::TankPanel_CodeCells, /*optional=*/true);
     registry.on_reset([] { TankPanelManager::EventClearFlg_TankPanel = 0; });
 }
 

@@ -4,6 +4,7 @@
 #include "framework/puzzle_feedback.h"
 #include "platform/kv_store.h"
 #include "platform/log.h"
+#include "platform/object.h"
 #include "platform/scene.h"
 #include "platform/tween.h"
 #include "remote_room/hud_manager.h"
@@ -63,6 +64,7 @@ void TankPanelManager::OnClick_TankPanel_Button(int TankButtonNum) {
     if (EventClearFlg_TankPanel == 1 || rock_Flg == 1) return;
     ++click_counter;
     tmp_String += std::to_string(TankButtonNum);
+    show_code(tmp_String);
     remote_room::play_effect(*this, "AudioEffect_PanelDial");
 
     const ButtonTravel& travel = button_travel()[static_cast<std::size_t>(TankButtonNum)];
@@ -91,6 +93,12 @@ void TankPanelManager::Hantei() {
         tmp_String.clear();
         start_sequence(PanelFalse(), "PanelFalse");
     }
+}
+
+void TankPanelManager::show_code(const std::string& code) {
+    for (std::size_t k = 0; k < TankPanel_CodeCells.size(); ++k)
+        if (Object* cell = TankPanel_CodeCells[k].get())
+            if (TextComponent* text = cell->text()) text->text = k < code.size() ? std::string(1, code[k]) : "";
 }
 
 void TankPanelManager::AllColor(const std::string& colorPanel) {
@@ -149,6 +157,7 @@ Task TankPanelManager::PanelFalse() {
     AllColor("red");
     co_await wait_seconds(0.2);
     AllColor("white");
+    show_code(tmp_String);  // the presses made since (none while the flashes ran)
     rock_Flg = 0;
 }
 

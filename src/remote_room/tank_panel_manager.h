@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/controller.h"
 #include "platform/math_types.h"
@@ -25,6 +26,9 @@ public:
         SubImage_SciTankButton4, SubImage_SciTankButton5, SubImage_SciTankButton6, SubImage_SciTankButton7;
     ObjectRef EventMassage;  // the success message
     ObjectRef AllButtonCover;
+    // The code display's eight places A-H: each press writes its number into the next one;
+    // a wrong code stays there through the red flashes and is then wiped.
+    std::vector<ObjectRef> TankPanel_CodeCells;
 
     std::int32_t click_counter = 0;  // presses since the last judgement
     std::string tmp_String;          // the code entered so far
@@ -41,6 +45,8 @@ public:
     void start() override;
 
     void OnClick_TankPanel_Button(int TankButtonNum);
+    // Writes `code` into the display's places, the rest left empty.
+    void show_code(const std::string& code);
     // "red", "green" or "white": every lit part at once.
     void AllColor(const std::string& colorPanel);
 

@@ -45,8 +45,9 @@ def hud_lines(col, sw_scale=1.0):
     s += R(540, 1166, 84, 28, "none", 4, col, w * 0.8) + R(624, 1174, 6, 12, col)
     for i in range(3):
         s += R(545 + i * 26, 1171, 22, 18, col)
-    s += T(480, 1232, "DG-07", 22, col, "start", "bold", MONO)
-    s += T(700, 1232, "遠隔操作", 18, col, "end")
+    # the robot's name and mode stacked at the left of the corner, clear of the sample banner
+    s += T(480, 1226, "DG-07", 22, col, "start", "bold", MONO)
+    s += T(480, 1256, "遠隔操作", 18, col, "start")
     return s
 
 

@@ -32,6 +32,8 @@ SCREEN_COVER = [720, 1600]
 HUD_TEAL = [0.30, 1.0, 0.80, 0.90]
 HUD_TEAL_SENSOR = [0.30, 1.0, 0.80, 0.55]
 HUD_INK = [0.0, 0.36, 0.33, 1]
+# the HUD texts once the power is on: the powered blue at full strength, readable on the pale readouts
+HUD_INK_POWERED = [0.0, 0.25, 0.9, 1]
 CLEAR = [0, 0, 0, 0]
 BLACK = [0, 0, 0, 1]
 
@@ -99,6 +101,8 @@ def wall0():
         obj("Panel0_Panel_Active", active=False,
             comment="the panel opened; its buttons move in the view's own coordinates",
             children=[picture("Panel0_Panel_Active_Picture", "closeups/panel0_panel_active")] + buttons + [
+                *[obj(f"TankPanel_CodeCell[{k}]", [-224 + 64 * k, 346],
+                      text=scene.text("", 34, "#7dffd8", (52, 56))) for k in range(8)],
                 obj("EventMassage", [0, -300], active=False, image=img("parts/tank_event_message", [560, 110])),
                 cover("TankPanel_AllButtonCover"),
             ]),
@@ -216,7 +220,8 @@ def hud():
     objects = [
         obj("TankBeatImage", [0, 1.5], active=False, image=img("movie/heartbeat", [720, 520])),
         obj("FadeImageBlack", [0, 0], image=img(None, SCREEN_COVER, CLEAR)),
-        obj("HudManager", controllers=[{"class": "HudManager", "refs": refs, "params": {"HintText_Codes": HUD_CODES}}],
+        obj("HudManager", controllers=[{"class": "HudManager", "refs": refs, "params": {"HintText_Codes": HUD_CODES,
+                                                                            "Powered_Text_Colour": HUD_INK_POWERED}}],
             comment="the robot camera's HUD over the view, bottom to top", children=[
             obj("LenzMini", [0, 100], image=img("hud/lens_iris", [2000, 2000])),
             obj("Image_Hud_Bkack", [0, 0], image=img(None, SCREEN_COVER, BLACK)),
@@ -296,6 +301,7 @@ def managers():
         "AllButtonCover": "SciDialLock_AllButtonCover"}}])
     tank_refs = {f"{p}{i}": f"{p}{i}" for p in ("Image_SciTankButton", "SubImage_SciTankButton") for i in range(8)}
     tank_refs |= {"EventMassage": "EventMassage", "AllButtonCover": "TankPanel_AllButtonCover"}
+    tank_refs["TankPanel_CodeCells"] = [f"TankPanel_CodeCell[{k}]" for k in range(8)]
     tank = obj("TankPanelManager", controllers=[{"class": "TankPanelManager", "refs": tank_refs}])
     return fragment("The room's sound, advertising and puzzle managers (nothing drawn)",
                     [sound, ads, power, pad, dial, tank])

@@ -731,6 +731,8 @@ def remote_room(p):
     for k, button in enumerate("52703614"):
         p.tap("Image_SciTankButton" + button)
         if k == 3:
+            # each press is written into the next place of the code display
+            p.add("expect TankPanel_CodeCell[0] text 5", "expect TankPanel_CodeCell[3] text 0")
             p.shot("remote_tank_panel_half")
     p.add("wait 0.7")
     remote_room_solved(p, "TankPanel")
