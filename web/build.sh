@@ -124,7 +124,7 @@ version="$(sed -n 's/^project(deguchi VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLi
   echo "  description = em++ \$in"
   echo "rule link"
   echo "  command = em++ -O2 -fexceptions \$in -o \$out -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB" \
-       "-sEXPORTED_FUNCTIONS=_main,_web_loaded_int,_web_loaded_string,_web_start,_web_frame,_web_tap,_web_set_paused,_web_scene_name,_web_run_script" \
+       "-sEXPORTED_FUNCTIONS=_main,_web_loaded_int,_web_loaded_string,_web_start,_web_frame,_web_tap,_web_set_paused,_web_scene_name,_web_run_script,_web_object_state,_web_store_value" \
        "-sEXPORTED_RUNTIME_METHODS=ccall,cwrap,UTF8ToString -sENVIRONMENT=web" \
        "--preload-file $packed/content@/content --preload-file $packed/generated@/generated"
   echo "  description = linking \$out"
@@ -151,15 +151,39 @@ fi
 
 # --- the page ----------------------------------------------------------------------
 cp "$root"/web/site/*.html "$root"/web/site/*.js "$root"/web/site/*.webmanifest "$root"/web/site/*.svg "$site/"
-"$fonttools_python" - "$site" <<'PY'
+"$fonttools_python" - "$site" "$root/content" Boot Opening TitleScene Stage1 <<'PY'
 # The service worker's list of the files every start needs, with a version that changes
 # whenever one of them does, so an old cache is replaced.
 import hashlib, json, os, sys
-site = sys.argv[1]
+site, content_dir, *start_scenes = sys.argv[1:]
 core = ['./', 'index.html', 'front.js', 'store.js', 'sound.js', 'deguchi.js', 'deguchi.wasm', 'deguchi.data',
         'font.woff2', 'manifest.webmanifest', 'icon.svg']
+# The pictures and sounds of the scenes a start goes through (and their included parts),
+# found as the names the scene files give them, so that a start with no network shows them.
+scenes_dir = os.path.join(content_dir, 'scenes')
+def strings(value):
+    if isinstance(value, str):
+        yield value
+    elif isinstance(value, dict):
+        for v in value.values(): yield from strings(v)
+    elif isinstance(value, list):
+        for v in value: yield from strings(v)
+wanted, queue, seen = set(), [f'{name}.json' for name in start_scenes], set()
+while queue:
+    rel = queue.pop()
+    if rel in seen or not os.path.exists(os.path.join(scenes_dir, rel)):
+        continue
+    seen.add(rel)
+    with open(os.path.join(scenes_dir, rel), encoding='utf-8') as f:
+        for text in strings(json.load(f)):
+            if text.endswith('.json'):
+                queue.append(text)
+            for candidate in (f'art/{text}.svg', f'art/{text}.png', f'sounds/{text}.ogg'):
+                if os.path.exists(os.path.join(site, candidate)):
+                    wanted.add(candidate)
+core += sorted(wanted)
 digest = hashlib.sha1()
-for name in core[1:]:
+for name in core[1:11]:
     with open(os.path.join(site, name), 'rb') as f:
         digest.update(f.read())
 for base, _, files in os.walk(os.path.join(site, 'art')):
@@ -170,5 +194,7 @@ with open(os.path.join(site, 'files.js'), 'w') as f:
     f.write('// Written by web/build.sh.\n')
     f.write(f'self.DEGUCHI_FILES = {json.dumps(core)};\n')
     f.write(f'self.DEGUCHI_VERSION = {json.dumps(digest.hexdigest()[:12])};\n')
+size = sum(os.path.getsize(os.path.join(site, name)) for name in core[1:])
+print(f'web: a start from the title to Stage 1 downloads {len(core) - 1} files, {size / 1e6:.1f} MB')
 PY
 echo "web: built $site ($(du -sh "$site" | cut -f1) in all)"

@@ -259,6 +259,19 @@ window.deguchi = {
     return {ok: report.slice(0, newline) === '0', report: report.slice(newline + 1)};
   },
   scene() { return Module.UTF8ToString(Module._web_scene_name()); },
+  // A named object of the game: whether it is shown and where its middle is on the page,
+  // in CSS pixels (null when the scene has no such object).
+  object(name) {
+    const state = Module.ccall('web_object_state', 'string', ['string'], [name]);
+    if (!state) return null;
+    const [shown, x, y] = state.split(' ');
+    const rect = canvas.getBoundingClientRect();
+    const scale = Math.min(rect.width / 720, rect.height / 1280);
+    return {shown: shown === 'shown',
+            x: rect.left + (rect.width - 720 * scale) / 2 + (Number(x) + 360) * scale,
+            y: rect.top + (rect.height - 1280 * scale) / 2 + (640 - Number(y)) * scale};
+  },
+  stored(key) { return Module.ccall('web_store_value', 'string', ['string'], [key]); },
   // Resolves when every picture asked for so far has arrived and been drawn.
   async pictures() {
     for (;;) {
@@ -299,7 +312,21 @@ window.Module = {
   },
 };
 
+// Offline play: once the service worker runs the page, it is told what was fetched before.
+let resolveOffline;
+window.deguchi.offlineReady = new Promise((resolve) => { resolveOffline = resolve; });
 if ('serviceWorker' in navigator && params.get('sw') !== '0') {
   navigator.serviceWorker.register('sw.js').catch((error) => console.warn(`deguchi: no offline play (${error})`));
+  const handOver = () => {
+    const worker = navigator.serviceWorker.controller;
+    if (!worker) return;
+    const fetched = performance.getEntriesByType('resource').map((entry) => entry.name)
+      .filter((url) => url.startsWith(location.origin) && /\/(art|sounds)\//.test(url));
+    const channel = new MessageChannel();
+    channel.port1.onmessage = () => resolveOffline(true);
+    worker.postMessage({cache: fetched}, [channel.port2]);
+  };
+  if (navigator.serviceWorker.controller) handOver();
+  else navigator.serviceWorker.addEventListener('controllerchange', handOver, {once: true});
 }
 })();

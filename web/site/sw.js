@@ -15,6 +15,19 @@ self.addEventListener('activate', (event) => {
     .then(() => self.clients.claim()));
 });
 
+// The page names what it fetched before this worker took charge of it (the first visit's
+// pictures and sounds), so that a second visit finds them too.
+self.addEventListener('message', (event) => {
+  const urls = (event.data && event.data.cache) || [];
+  event.waitUntil(caches.open(CACHE).then(async (cache) => {
+    await Promise.all(urls.map(async (url) => {
+      if (await cache.match(url)) return;
+      try { await cache.add(url); } catch (error) { /* a missing file stays missing */ }
+    }));
+    if (event.ports[0]) event.ports[0].postMessage({cached: urls.length});
+  }));
+});
+
 self.addEventListener('fetch', (event) => {
   const request = event.request;
   if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;

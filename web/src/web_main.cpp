@@ -17,6 +17,8 @@
 #include "kv_store_web.h"
 #include "page_renderer.h"
 #include "platform/log.h"
+#include "platform/object.h"
+#include "platform/scene.h"
 #include "shell/launch.h"
 
 namespace deguchi::web {
@@ -127,6 +129,34 @@ EMSCRIPTEN_KEEPALIVE const char* web_scene_name() {
     static std::string name;
     name = game().launch ? game().launch->engine().active_scene_name() : std::string();
     return name.c_str();
+}
+
+// Where a named object of the live game is, for the page's tests: "shown X Y" or
+// "hidden X Y" with the middle of the object in design coordinates, or "" when the scene
+// has no such object.
+EMSCRIPTEN_KEEPALIVE const char* web_object_state(const char* name) {
+    static std::string state;
+    state.clear();
+    Game& g = game();
+    Scene* scene = g.launch ? g.launch->engine().scene() : nullptr;
+    if (Object* object = scene ? scene->find(name) : nullptr) {
+        const Vec2 middle = object->world_transform().apply({0, 0});
+        state = (object->active_in_hierarchy() ? "shown " : "hidden ") + std::to_string(middle.x) + " " +
+                std::to_string(middle.y);
+    }
+    return state.c_str();
+}
+
+// A saved value of the live game as text ("" when missing), for the page's tests.
+EMSCRIPTEN_KEEPALIVE const char* web_store_value(const char* key) {
+    static std::string value;
+    value.clear();
+    Game& g = game();
+    if (g.store && g.store->has_key(key)) {
+        for (const auto& entry : g.store->entries())
+            if (entry.key == key) value = entry.is_int ? std::to_string(entry.int_value) : entry.string_value;
+    }
+    return value.c_str();
 }
 
 // Plays a harness script in a launch of its own on a save in memory (the player's save

@@ -1,0 +1,174 @@
+// The browser version played in a real Chromium at a phone's portrait size with touch.
+// Needs the built page (web/build.sh) in DEGUCHI_WEB_SITE (default build-web/site) and
+// Chromium (CHROMIUM, else chromium on PATH). The screenshot comparison also needs the
+// desktop program in DEGUCHI_DESKTOP (default build/apps/deguchi/deguchi).
+import assert from 'node:assert/strict';
+import {execFileSync} from 'node:child_process';
+import {existsSync, mkdtempSync, readFileSync, writeFileSync} from 'node:fs';
+import {tmpdir} from 'node:os';
+import {join, resolve} from 'node:path';
+import {after, before, describe, test} from 'node:test';
+
+import {openBrowser, openGame, phone, repoRoot, touch, waitFor} from './page.mjs';
+
+const site = resolve(process.env.DEGUCHI_WEB_SITE || join(repoRoot, 'build-web/site'));
+const desktop = resolve(process.env.DEGUCHI_DESKTOP || join(repoRoot, 'build/apps/deguchi/deguchi'));
+
+let browser, server, address;
+before(async () => ({browser, server, address} = await openBrowser(site)));
+after(async () => { await browser?.close(); server?.close(); });
+
+describe('the page\'s harness', () => {
+  const cases = [
+    {name: 'plays the Stage 1 walkthrough through the remote room',
+     script: readFileSync(join(repoRoot, 'tests/walkthrough/stage1.script'), 'utf8'), ok: true, says: 'succeeded'},
+    {name: 'reports the first command that fails', script: 'wait 1.3\nexpect-scene Nowhere\n', ok: false,
+     says: 'Nowhere'},
+  ];
+  for (const c of cases) {
+    test(c.name, async () => {
+      const page = await openGame(browser, address, '');
+      if (c.ok) assert.match(c.script, /^expect-scene RemoteRoom$/m);
+      const result = await page.evaluate((text) => window.deguchi.runScript(text), c.script);
+      assert.equal(result.ok, c.ok, result.report);
+      assert.match(result.report, new RegExp(c.says));
+      // The player's game starts again afterwards, its save untouched by the script's.
+      assert.equal(await page.evaluate(() => window.deguchi.stored('Save_Stage1_ClearFlg')), '');
+      await page.context().close();
+    });
+  }
+});
+
+test('an item picked up by touch is still in the item box after a reload', async () => {
+  const page = await openGame(browser, address, '?scene=Stage1');
+  await touch(page, 'ArrowRight');
+  await touch(page, 'Field_Item_HintPaper');
+  const saved = await waitFor(page, () => window.deguchi.stored('Save_Stage1_arrayItem_0') || null);
+  assert.equal(await page.evaluate(() => window.deguchi.saved()), true);
+  await page.reload();
+  await page.waitForFunction(() => window.deguchi && window.deguchi.ready);
+  assert.equal(await page.evaluate(() => window.deguchi.stored('Save_Stage1_arrayItem_0')), saved);
+  await waitFor(page, () => window.deguchi.object('Image_Box_HintPaper')?.shown || null);
+  assert.equal(await page.evaluate(() => window.deguchi.object('Field_Item_HintPaper')?.shown), false);
+  await page.context().close();
+});
+
+describe('the save', () => {
+  test('a browser that refuses storage gets a notice and the game still plays', async () => {
+    const context = await browser.newContext(phone());
+    await context.addInitScript(() => {
+      IDBFactory.prototype.open = () => { throw new DOMException('storage is off', 'SecurityError'); };
+    });
+    const page = await openGame(browser, address, '?scene=Stage1', context);
+    assert.equal(await page.evaluate(() => window.deguchi.storage), 'refused');
+    assert.match(await page.locator('#notice').innerText(), /保存できません/);
+    await touch(page, 'ArrowRight');
+    await touch(page, 'Field_Item_HintPaper');
+    await waitFor(page, () => window.deguchi.stored('Save_Stage1_arrayItem_0') || null);
+    await context.close();
+  });
+
+  test('a damaged save is kept aside and a new one begins', async () => {
+    const page = await openGame(browser, address, '?scene=Stage1');
+    await page.evaluate(() => window.deguchi.saved());
+    await page.evaluate(() => new Promise((done, fail) => {
+      const req = indexedDB.open('deguchi', 1);
+      req.onsuccess = () => {
+        const tx = req.result.transaction('save', 'readwrite');
+        tx.objectStore('save').put({not: 'ours'}, 'Save_Stage1_StartStage_Flg');
+        tx.objectStore('save').put(7, 'Save_Kept');
+        tx.oncomplete = () => { req.result.close(); done(); };
+        tx.onerror = () => fail(tx.error);
+      };
+    }));
+    await page.reload();
+    await page.waitForFunction(() => window.deguchi && window.deguchi.ready);
+    assert.equal(await page.evaluate(() => window.deguchi.storage), 'damaged');
+    assert.match(await page.locator('#notice').innerText(), /壊れて/);
+    assert.equal(await page.evaluate(() => window.deguchi.stored('Save_Kept')), '');
+    const aside = await page.evaluate(async () => (await indexedDB.databases()).map((d) => d.name));
+    assert.ok(aside.some((name) => /^deguchi\.damaged-\d{8}-\d{6}$/.test(name)), aside.join(', '));
+    await page.context().close();
+  });
+});
+
+test('Stage 1\'s first wall looks as it does on the desktop', {skip: !existsSync(desktop) && `no ${desktop}`},
+  async () => {
+    // The same moment: the stage title has gone and the room is still.
+    const folder = mkdtempSync(join(tmpdir(), 'deguchi-web-shot-'));
+    const desktopShot = join(folder, 'desktop.png');
+    writeFileSync(join(folder, 'shot.script'), `wait 6\nexpect-scene Stage1\nscreenshot ${desktopShot}\n`);
+    execFileSync(desktop, ['--headless', '--start-scene', 'Stage1', '--data-dir', join(folder, 'data'),
+      '--script', join(folder, 'shot.script')], {stdio: 'ignore'});
+
+    const page = await openGame(browser, address, '?scene=Stage1');
+    await waitFor(page, () => window.deguchi.object('ArrowRight')?.shown || null);
+    await page.waitForTimeout(2500);
+    await page.evaluate(() => window.deguchi.pictures());
+    const browserShot = await page.screenshot();
+    assert.equal(await page.evaluate(() => window.deguchi.scene()), 'Stage1');
+
+    // Text is set by two different font engines and pictures by two SVG renderers, so
+    // edges differ a little; a missing picture, a shifted view or a wrong colour does not
+    // stay within this.
+    const diff = await compare(page, browserShot, readFileSync(desktopShot));
+    assert.deepEqual(diff.size, [720, 1280]);
+    assert.ok(diff.meanDifference < 3, `mean difference ${diff.meanDifference} of 255`);
+    assert.ok(diff.differentShare < 0.02, `${(diff.differentShare * 100).toFixed(2)}% of the pixels differ`);
+    await page.context().close();
+  });
+
+test('a second visit starts with no network', async () => {
+  const page = await openGame(browser, address, '?scene=Stage1');
+  await page.evaluate(() => window.deguchi.pictures());
+  await page.evaluate(() => window.deguchi.offlineReady);
+  await page.context().setOffline(true);
+  assert.equal(await page.evaluate(() => fetch('http://127.0.0.1:9/').then(() => 'online', () => 'offline')),
+    'offline');
+  await page.reload();
+  await page.waitForFunction(() => window.deguchi && window.deguchi.ready);
+  await waitFor(page, () => window.deguchi.object('ArrowRight')?.shown || null);
+  await page.evaluate(() => window.deguchi.pictures());
+  const drawn = await page.evaluate(() => window.deguchiPage.view.sprites.filter((s) => s.state === 'ready').length);
+  assert.ok(drawn > 10, `${drawn} pictures drawn`);
+  await page.context().close();
+});
+
+describe('simulated advertisements from the page address', () => {
+  for (const [mode, bannerShown] of [['fill', true], ['nofill', false], ['offline', false]]) {
+    test(`?ads=${mode}`, async () => {
+      const page = await openGame(browser, address, `?scene=Stage1&ads=${mode}`);
+      await waitFor(page, () => window.deguchi.object('ArrowRight')?.shown || null);
+      assert.equal(await page.evaluate(() => window.deguchi.object('AdBanner')?.shown === true), bannerShown);
+      await page.context().close();
+    });
+  }
+});
+
+// Decodes both PNGs in the page and compares them pixel by pixel: the mean channel
+// difference, and the share of pixels where some channel differs by more than 48.
+async function compare(page, a, b) {
+  return page.evaluate(async ([pngA, pngB]) => {
+    const load = async (base64) => {
+      const bitmap = await createImageBitmap(await (await fetch(`data:image/png;base64,${base64}`)).blob());
+      const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+      const ctx = canvas.getContext('2d');
+      ctx.drawImage(bitmap, 0, 0);
+      return {w: bitmap.width, h: bitmap.height, data: ctx.getImageData(0, 0, bitmap.width, bitmap.height).data};
+    };
+    const [x, y] = await Promise.all([load(pngA), load(pngB)]);
+    if (x.w !== y.w || x.h !== y.h) return {size: [y.w, y.h], meanDifference: 255, differentShare: 1};
+    let total = 0, different = 0;
+    for (let i = 0; i < x.data.length; i += 4) {
+      let worst = 0;
+      for (let c = 0; c < 3; c++) {
+        const d = Math.abs(x.data[i + c] - y.data[i + c]);
+        total += d;
+        worst = Math.max(worst, d);
+      }
+      if (worst > 48) different++;
+    }
+    const pixels = x.w * x.h;
+    return {size: [x.w, x.h], meanDifference: total / (pixels * 3), differentShare: different / pixels};
+  }, [a.toString('base64'), b.toString('base64')]);
+}
