@@ -62,6 +62,12 @@ bool ItemManager_Stage1::battery_ready_for_a_port() const {
     return item_state("Battery") == kItemSelected && item_state("Cable") == kItemUsedUp && Battery_Charged == 2;
 }
 
+void ItemManager_Stage1::say_why_the_battery_cannot_power_it() {
+    if (item_state("Battery") != kItemSelected) return;  // another item, or none: the port stays silent
+    if (Battery_Charged != 2) set_line_text(kFlatBatteryRemarks[0]);
+    else if (item_state("Cable") != kItemUsedUp) set_line_text(kNeedsCableMessage);
+}
+
 void ItemManager_Stage1::click_device_button(const std::string& button) {
     if (button == "Cable_to_Battery") {  // the battery's view
         if (item_state("Cable") == kItemSelected && Battery_UseCable == 0) {
@@ -94,11 +100,15 @@ void ItemManager_Stage1::click_device_button(const std::string& button) {
         if (battery_ready_for_a_port() && Battery_Used_Smartfon == 0) {
             Battery_Used_Smartfon = 1;
             OnClickUse_Item("Battery");
+        } else if (Battery_Used_Smartfon == 0) {
+            say_why_the_battery_cannot_power_it();
         }
     } else if (button == "Battery_OneTimePass") {  // the device's battery port
         if (battery_ready_for_a_port() && Battery_Used_OneTimePass == 0) {
             Battery_Used_OneTimePass = 1;
             OnClickUse_Item("Battery");
+        } else if (Battery_Used_OneTimePass == 0) {
+            say_why_the_battery_cannot_power_it();
         }
     } else if (button == "OneTimePass_BatteryPort") {
         if (Battery_Used_OneTimePass != 2) {

@@ -138,6 +138,9 @@ private:
     void set_battery_lamp(const std::string& sprite);
     void point_page_button();
     bool battery_ready_for_a_port() const;
+    // The battery tapped on a port before it can power anything: the line says why, as the
+    // battery's own view does (flat, or charged but without its cable).
+    void say_why_the_battery_cannot_power_it();
 
     // Small steps every sequence is made of.
     void screen_lock(const std::string& control, int pattern);

@@ -337,6 +337,16 @@ def play_stage(p):
     p.add("expect Image_Smartfon_PowerLamp_Red alpha 1", "expect Image_Smartfon_Top visible false")
     p.shot("phone_dead")
     p.add("wait 3.6")
+    p.comment("The flat battery on the phone's port does not fit yet: the line says why, as the\n"
+              "battery's own view does.")
+    p.tap("OnClick_Smartfon_BatteryPortOpen")
+    p.page()
+    p.select("Battery")
+    p.tap("OnClick_Smartfon_BatteryPort", 0.5)
+    p.add("expect ItemTextContent text バッテリーは切れているようだ",
+          "expect-store Save_Stage1_Battery_Used_Smartfon (missing)")
+    p.shot("phone_port_flat_battery")
+    p.page()
     p.tap("ItemCloseButton")
     if p.shooting:
         p.comment("The item box: page 2 holds the phone; page 1 the rest.")
