@@ -173,10 +173,16 @@ function rgb(r, g, b) {
   return `rgb(${byte(r)},${byte(g)},${byte(b)})`;
 }
 
+// A notice stays until the trouble is over; one about the start (storage refused, a
+// damaged save) goes after a while, so it does not sit over the game for good.
+const NOTICE_MS = 15000;
+let noticeTimer = null;
 function showNotice(kind) {
   const notice = document.getElementById('notice');
   notice.textContent = MESSAGES[kind] || '';
   notice.hidden = !MESSAGES[kind];
+  clearTimeout(noticeTimer);
+  if (kind === 'refused' || kind === 'damaged') noticeTimer = setTimeout(() => { notice.hidden = true; }, NOTICE_MS);
 }
 
 const canvas = document.getElementById('game');

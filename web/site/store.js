@@ -8,6 +8,7 @@ window.SaveStore = (() => {
 
 const SAVE_DATABASE = 'deguchi';
 const SAVE_TABLE = 'save';
+const RETRY_MS = 2000;
 
 function isSaveValue(value) {
   return typeof value === 'string' || (Number.isInteger(value) && value >= -2147483648 && value <= 2147483647);
@@ -115,6 +116,7 @@ class SaveStore {
       if (clearing) table.clear();
       for (const [key, value] of writes) table.put(value, key);
     } catch (error) {
+      if (tx) { try { tx.abort(); } catch (e) { /* already finished */ } }
       this.trouble(error);
       return;
     }
@@ -124,16 +126,22 @@ class SaveStore {
       this.writes++;
       if (clearing) this.clearPending = false;
       for (const [key, value] of writes) if (this.pending.get(key) === value) this.pending.delete(key);
-      if (this.failing) { this.failing = false; this.log('deguchi: the save is written again'); this.onTrouble(false); }
+      if (this.failing) { this.failing = false; clearInterval(this.retry); this.log('deguchi: the save is written again'); this.onTrouble(false); }
     }, (error) => { this.inFlight--; this.trouble(error); });
   }
 
+  // A write that did not get through (no space left) is tried again every few seconds, so
+  // the changes reach the save as soon as space returns even if the player writes nothing.
   trouble(error) {
     if (this.failing) return;
     this.failing = true;
     this.log(`deguchi: a write to the save did not get through (${error && error.name}); ` +
-             'changes wait in memory for the next write');
+             'changes wait in memory and are written as soon as they can be');
     this.onTrouble(true);
+    this.retry = setInterval(() => {
+      if (!this.failing) { clearInterval(this.retry); return; }
+      if (this.inFlight === 0) this.flush();
+    }, RETRY_MS);
   }
 
   // Resolves once every write issued so far is committed (for tests).

@@ -76,6 +76,26 @@ describe('the save', () => {
     await context.close();
   });
 
+  test('writes refused for a while (a full disk) reach the save once they can', async () => {
+    const page = await openGame(browser, address, '?scene=Stage1');
+    await page.evaluate(() => {
+      window.realPut = IDBObjectStore.prototype.put;
+      IDBObjectStore.prototype.put = () => { throw new DOMException('no space', 'QuotaExceededError'); };
+    });
+    await touch(page, 'ArrowRight');
+    await touch(page, 'Field_Item_HintPaper');
+    const saved = await waitFor(page, () => window.deguchi.stored('Save_Stage1_arrayItem_0') || null);
+    await waitFor(page, () => document.querySelector('#notice').hidden ? null : true);
+    assert.match(await page.locator('#notice').innerText(), /空き容量/);
+    await page.evaluate(() => { IDBObjectStore.prototype.put = window.realPut; });
+    await waitFor(page, () => document.querySelector('#notice').hidden || null);
+    assert.equal(await page.evaluate(() => window.deguchi.saved()), true);
+    await page.reload();
+    await page.waitForFunction(() => window.deguchi && window.deguchi.ready);
+    assert.equal(await page.evaluate(() => window.deguchi.stored('Save_Stage1_arrayItem_0')), saved);
+    await page.context().close();
+  });
+
   test('a damaged save is kept aside and a new one begins', async () => {
     const page = await openGame(browser, address, '?scene=Stage1');
     await page.evaluate(() => window.deguchi.saved());
@@ -139,6 +159,22 @@ test('a second visit starts with no network', async () => {
   await page.evaluate(() => window.deguchi.pictures());
   const drawn = await page.evaluate(() => window.deguchiPage.view.sprites.filter((s) => s.state === 'ready').length);
   assert.ok(drawn > 10, `${drawn} pictures drawn`);
+  await page.context().close();
+});
+
+test('a hidden page is paused: the game\'s clock stands still until it is shown again', async () => {
+  const page = await openGame(browser, address, '?scene=Stage1');
+  const setHidden = (hidden) => page.evaluate((h) => {
+    Object.defineProperty(document, 'hidden', {value: h, configurable: true});
+    Object.defineProperty(document, 'visibilityState', {value: h ? 'hidden' : 'visible', configurable: true});
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+  // The stage title holds the arrows back for its first seconds of game time.
+  await setHidden(true);
+  await page.waitForTimeout(5000);
+  await setHidden(false);
+  assert.equal(await page.evaluate(() => window.deguchi.object('ArrowRight').shown), false);
+  await waitFor(page, () => window.deguchi.object('ArrowRight')?.shown || null);
   await page.context().close();
 });
 
