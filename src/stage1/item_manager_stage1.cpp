@@ -154,7 +154,25 @@ void ItemManager_Stage1::point_page_button() {
     Button_ItemBoxTurn->local_rotation().z = Button_ItemBoxTurn_Flg == 1 ? 0.0f : 180.0f;
 }
 
+namespace {
+// Small signs in the room that something lies there which is seen only close: the scrap's
+// corner under the cat's paw in the chest's view, a green glint at the trophy's mouth.
+// Each goes once its item is taken.
+struct ItemSign {
+    const char* item;
+    const char* sign;
+};
+constexpr ItemSign kItemSigns[] = {{"HintPaper3", "Sign_HintPaper3_UnderPaw"}, {"ToiletKey2", "Sign_ToiletKey2_Glint"}};
+}  // namespace
+
+void ItemManager_Stage1::hide_sign_of(const std::string& id) {
+    for (const ItemSign& s : kItemSigns)
+        if (id == s.item)
+            if (Object* sign = find(s.sign)) sign->set_active(false);
+}
+
 void ItemManager_Stage1::after_pick_up(const std::string& id) {
+    hide_sign_of(id);
     point_page_button();
     if (id == "ToiletKey1") {
         // The red key lay in the opened can; taking it finishes the can.
@@ -451,6 +469,7 @@ void ItemManager_Stage1::set_battery_lamp(const std::string& sprite) {
 }
 
 void ItemManager_Stage1::restore_taken_item(const std::string& id, std::int32_t state) {
+    hide_sign_of(id);
     if (id != "Battery") return;
     if (Battery_Charged == 2)
         set_battery_lamp(Battery_UseCable == 2 ? Image_Large_Battery_Cable_LampOn : Image_Large_Battery_LampOn);

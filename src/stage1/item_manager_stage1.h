@@ -141,6 +141,8 @@ private:
     // The battery tapped on a port before it can power anything: the line says why, as the
     // battery's own view does (flat, or charged but without its cable).
     void say_why_the_battery_cannot_power_it();
+    // Hides the room's sign of an item (if it has one) once the item is taken.
+    void hide_sign_of(const std::string& id);
 
     // Small steps every sequence is made of.
     void screen_lock(const std::string& control, int pattern);

@@ -224,7 +224,11 @@ def shelf():
     s += PG([(130, 230), (200, 230), (140, 400), (130, 400)], "#ffffff", op=0.12)
     s += statue_pic(500, 420, 0.55)
     svg("closeups/panel3_shelf.svg", 720, 1080, s, "chest of drawers: photo frame and cat statue on top; drawer 1 keypad, drawer 2 clover lock, drawer 3 six wheels")
+    # the corner of a folded paper showing under the cat's lowered paw, while it is there
+    peek = PG([(4, 8), (40, 2), (44, 20), (8, 24)], P["paper"], "#b9ab90", 2) + L(12, 12, 34, 8, "#9a8d76", 2) + L(14, 18, 36, 14, "#9a8d76", 2)
+    svg("parts/sign_paper_peek.svg", 48, 28, peek, "the corner of the scrap under the cat's paw, seen from the chest's close-up")
     v = "Panel3_Shelf"
+    local(v, "part", "Sign_HintPaper3_UnderPaw", "parts/sign_paper_peek.svg", 95, 278, 48, 28, "shown until HintPaper3 is taken")
     spot(v, "OnClick_Panel3_Shelf_PhotoFrameLarge", "open close-up `Panel3_Shelf_PhotoFrameLarge`", 100, 200, 220, 230)
     spot(v, "OnClick_Panel3_Shelf_Statue", "open close-up `Panel3_Shelf_Statue`", 400, 170, 200, 260)
     spot(v, "OnClick_Panel3_Shelf_Hikidashi1_NumPad", "open close-up `Panel3_Shelf_Hikidashi1_NumPad`", 90, 456, 540, 160)

@@ -96,6 +96,11 @@ def cup():
     s += E(360, 200, 190, 40, "#8a6a1c") + PA("M170 260 q-100 0 -90 90 q10 80 110 90", "none", P["gold"], 22) + PA("M550 260 q100 0 90 90 q-10 80 -110 90", "none", P["gold"], 22)
     s += T(360, 420, "1st", 60, P["goldd"])
     svg("closeups/panel3_bookshelf_cup.svg", 720, 1080, s, "a trophy cup; its mouth can be looked into")
+    # a green glint at the cup's mouth while the green key lies inside
+    glint = '<defs><radialGradient id="gl"><stop offset="0" stop-color="#c9ffd9"/><stop offset="1" stop-color="#3d9a57" stop-opacity="0"/></radialGradient></defs>'
+    glint += C(30, 30, 28, "url(#gl)") + star(30, 30, 16, "#e9fff0") + C(30, 30, 5, P["white"])
+    svg("parts/sign_green_glint.svg", 60, 60, glint, "a green glint at the trophy's mouth: the green key is inside")
+    local("Panel3_BookShelf_Cup", "part", "Sign_ToiletKey2_Glint", "parts/sign_green_glint.svg", 40, 440, 60, 60, "shown until ToiletKey2 is taken")
     spot("Panel3_BookShelf_Cup", "OnClick_Panel3_BookShelf_Cup_Top", "open close-up `Panel3_BookShelf_Cup_Top` (the cup's mouth)", 160, 150, 400, 260)
     t = backdrop("#2a1d12") + C(360, 540, 330, P["gold"], P["goldd"], 10) + C(360, 540, 290, "#b8922d") + C(360, 560, 220, "#8a6a1c") + C(360, 580, 140, "#6e5415")
     svg("closeups/panel3_bookshelf_cup_top.svg", 720, 1080, t, "looking down into the cup")

@@ -354,6 +354,7 @@ def shelf():
     leaves = [("top", 0, 170), ("right", 130, 40), ("bottom", 0, -90), ("left", -130, 40)]
     return [
         view("Panel3_Shelf", 3, 1, closeup_sprite("Panel3_Shelf"), [
+            picture("Sign_HintPaper3_UnderPaw", "parts/sign_paper_peek", (95, 278), (48, 28)),
             opens("OnClick_Panel3_Shelf_PhotoFrameLarge", (-150, 325), (220, 230), "Panel3_Shelf_PhotoFrameLarge"),
             opens("OnClick_Panel3_Shelf_Statue", (140, 340), (200, 260), "Panel3_Shelf_Statue"),
             opens("OnClick_Panel3_Shelf_Hikidashi1_NumPad", (0, 104), (540, 160), "Panel3_Shelf_Hikidashi1_NumPad"),
@@ -445,6 +446,7 @@ def bookshelf():
             says("OnClickMessage_Panel3_BookShelf_Gage_Note", (0, 350), (420, 300), "ゲージの部品が一つ足りないらしい"),
         ]),
         view("Panel3_BookShelf_Cup", 3, 2, closeup_sprite("Panel3_BookShelf_Cup"), [
+            picture("Sign_ToiletKey2_Glint", "parts/sign_green_glint", (40, 440), (60, 60)),
             says("OnClickMessage_Panel3_BookShelf_Cup_Body", (0, 145), (380, 150), "優勝トロフィーだ"),
             opens("OnClick_Panel3_BookShelf_Cup_Top", (0, 360), (400, 260), "Panel3_BookShelf_Cup_Top"),
         ]),

@@ -447,7 +447,9 @@ def play_stage(p):
 
     p.comment("Cross: the phone's wallpaper of eight clovers gives the leaves to press. The scrap\n"
               "under the cat's paw lies next to the photo.")
+    p.add("reach OnClick_Panel3_Shelf_Statue", "expect Sign_HintPaper3_UnderPaw visible true")
     p.pick("HintPaper3", 11)
+    p.add("reach OnClick_Panel3_Shelf_Statue", "expect Sign_HintPaper3_UnderPaw visible false")
     p.add("reach Shelf_Hikidashi2_ReafLock_Button0")
     for leaf in "03120231":
         p.tap("Shelf_Hikidashi2_ReafLock_Button" + leaf)
@@ -467,6 +469,7 @@ def play_stage(p):
     p.relaunch("with the cross set in the desk box: its two buttons stay free",
                "expect Panel3_Desk_2Lock_LeftButton pos 20 113.2", "expect Panel3_Desk_2Lock_RightButton pos 116 91.8",
                "expect Img_Panel3_Desk_2Lock_UseCross alpha 1",
+               "reach OnClick_Panel3_Shelf_Statue", "expect Sign_HintPaper3_UnderPaw visible false",
                "reach Panel3_Desk_OnClick_2Lock_LeftButton", "expect Panel3_Desk_2Lock_ButtonGuard visible false")
     for step in "0010110":
         p.tap("Panel3_Desk_OnClick_2Lock_%sButton" % ("Left" if step == "0" else "Right"), 0.4)
@@ -496,8 +499,10 @@ def play_stage(p):
     p.used(8)
 
     p.comment("ToiletKey2: in the trophy cup.")
+    p.add("reach OnClick_Panel3_BookShelf_Cup_Top", "expect Sign_ToiletKey2_Glint visible true")
     p.look("OnClick_Panel3_BookShelf_Cup_Top")
     p.pick("ToiletKey2", 16)
+    p.add("reach OnClick_Panel3_BookShelf_Cup_Top", "expect Sign_ToiletKey2_Glint visible false")
 
     p.comment("OneTimePass: desk right drawer 1 has no lock.")
     p.pick("OneTimePass", 17)
