@@ -12,9 +12,6 @@ namespace deguchi::desktop {
 namespace {
 
 constexpr const char* kPreferredFamily = "Noto Sans CJK JP";
-// Sizes stay open while the text of a scene uses them; a scale tween can ask for
-// many, so only the most recent few are kept.
-constexpr std::size_t kOpenSizes = 12;
 
 struct FcPatternDeleter {
     void operator()(FcPattern* p) const { FcPatternDestroy(p); }
@@ -82,7 +79,7 @@ std::optional<FontFace> find_japanese_font(std::string* error) {
     return std::nullopt;
 }
 
-FontSet::FontSet(FontFace face) : face_(std::move(face)) {
+FontSet::FontSet(FontFace face, std::size_t open_sizes) : face_(std::move(face)), open_sizes_(std::max<std::size_t>(1, open_sizes)) {
     ttf_ready_ = TTF_Init() == 0;
     if (!ttf_ready_) log::error(std::string("SDL_ttf could not start: ") + TTF_GetError());
 }
@@ -116,7 +113,7 @@ TTF_Font* FontSet::at_pixel_size(float wanted) {
     // width scales with the window and lines break the same at every size.
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT_SUBPIXEL);
     fonts_[pixels] = font;
-    while (fonts_.size() > kOpenSizes) {
+    while (fonts_.size() > open_sizes_) {
         auto oldest = std::min_element(last_used_.begin(), last_used_.end(),
                                        [](auto& x, auto& y) { return x.second < y.second; });
         TTF_CloseFont(fonts_[oldest->first]);

@@ -23,7 +23,9 @@ std::optional<FontFace> find_japanese_font(std::string* error);
 
 class FontSet {
 public:
-    explicit FontSet(FontFace face);
+    // Sizes stay open while the text of a scene uses them; a scale tween can ask for
+    // many, so at most `open_sizes` are kept, the least recently used closed first.
+    explicit FontSet(FontFace face, std::size_t open_sizes = 12);
     ~FontSet();
     FontSet(const FontSet&) = delete;
     FontSet& operator=(const FontSet&) = delete;
@@ -37,6 +39,7 @@ public:
 
 private:
     FontFace face_;
+    std::size_t open_sizes_;
     bool ttf_ready_ = false;
     bool open_failed_logged_ = false;
     std::map<int, _TTF_Font*> fonts_;

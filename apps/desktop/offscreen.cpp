@@ -49,6 +49,7 @@ RendererOptions offscreen_renderer_options() {
     RendererOptions options;
     options.texture_budget_bytes = std::size_t{20} << 20;
     options.steady_copy_budget_bytes = std::size_t{12} << 20;
+    options.open_font_sizes = 6;
     return options;
 }
 

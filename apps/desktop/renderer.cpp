@@ -398,6 +398,8 @@ Renderer::SpriteTexture* Renderer::texture_for(const std::string& id, SpriteSour
     }
     auto it = sprite_textures_.find(key);
     if (it == sprite_textures_.end()) {
+        // What earlier frames left goes before a new raster is made, not after.
+        drop_over_budget(sprite_textures_, options_.texture_budget_bytes, [](const std::string&, std::uint64_t) {});
         SDL_Surface* surface = nullptr;
         std::string error;
         if (source.kind == SpriteSource::Kind::Svg) {
@@ -487,7 +489,7 @@ bool Renderer::ensure_font() {
         log::error("texts are not drawn: " + text_error_);
         return false;
     }
-    fonts_ = std::make_unique<FontSet>(*face);
+    fonts_ = std::make_unique<FontSet>(*face, options_.open_font_sizes);
     return true;
 }
 

@@ -36,6 +36,8 @@ struct RendererOptions {
     std::size_t texture_budget_bytes = std::size_t{192} << 20;
     // The same for the copies of steady looks (software rendering).
     std::size_t steady_copy_budget_bytes = std::size_t{64} << 20;
+    // Font sizes kept open at once (each open size holds the whole font's tables).
+    std::size_t open_font_sizes = 12;
     // Font to use instead of asking fontconfig (tests, or a font shipped with the game).
     std::optional<FontFace> font;
 };
