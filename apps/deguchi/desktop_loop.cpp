@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <future>
+#include <memory>
+#include <optional>
+#include <vector>
+#include <cstdlib>
 #include <iostream>
 #include <thread>
 
@@ -26,15 +31,19 @@ int run_desktop(const Options& options) {
     if (!options.start_scene.empty()) launch_options.start_scene = options.start_scene;
     launch_options.seed = options.seed;
     launch_options.ads_mode = options.ads_mode;
-    Launch launch(launch_options);
+    // The content scan and the save are read while the window and its renderer are made
+    // (most of the time before the first frame goes to the graphics driver).
+    auto launching = std::async(std::launch::async, [&] { return std::make_unique<Launch>(launch_options); });
 
     desktop::WindowOptions window_options;
     window_options.width = options.window_width;
     window_options.height = options.window_height;
     window_options.fullscreen = options.fullscreen;
-    window_options.settings_dir = launch.data_dir();
+    window_options.settings_dir = options.data_dir.empty() ? default_data_dir() : std::filesystem::path(options.data_dir);
     std::string error;
     auto window = desktop::Window::open(window_options, &error);
+    const std::unique_ptr<Launch> launched = launching.get();
+    Launch& launch = *launched;
     if (!window) {
         std::cerr << "deguchi: cannot open the window: " << error << "\n";
         return 1;
@@ -42,7 +51,10 @@ int run_desktop(const Options& options) {
     desktop::Renderer renderer(window->sdl_renderer(), launch.content());
     desktop::AudioOptions audio_options;
     audio_options.mute = options.mute;
-    desktop::AudioPlayer audio(launch.content(), audio_options);
+    // The audio device is opened once the first picture is on screen; the sound of the
+    // frames before waits for it.
+    std::optional<desktop::AudioPlayer> audio;
+    std::vector<FrameOutput> sound_before_device;
 
     Engine& engine = launch.engine();
     engine.open_url_handler = [](const std::string& url) { return desktop::open_url(url); };
@@ -51,6 +63,11 @@ int run_desktop(const Options& options) {
         for (auto& e : errors) std::cerr << "  " << e << "\n";
         return 1;
     }
+
+    // Start-up benchmarks (bench/first_frame.py) are told the moment the first picture is
+    // on screen.
+    const char* report = std::getenv("DEGUCHI_REPORT_FIRST_FRAME");
+    bool report_first_frame = report && *report;
 
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
@@ -63,11 +80,11 @@ int run_desktop(const Options& options) {
                 case desktop::InputEvent::Kind::Tap: engine.tap(event.position); break;
                 case desktop::InputEvent::Kind::Pause:
                     engine.set_paused(true);
-                    audio.pause();
+                    if (audio) audio->pause();
                     break;
                 case desktop::InputEvent::Kind::Resume:
                     engine.set_paused(false);
-                    audio.resume();
+                    if (audio) audio->resume();
                     last = Clock::now();
                     break;
                 case desktop::InputEvent::Kind::Quit: return 0;
@@ -84,7 +101,11 @@ int run_desktop(const Options& options) {
         last = now;
         engine.frame(dt);
         FrameOutput frame = engine.take_output();
-        audio.apply(frame);
+        if (audio) {
+            audio->apply(frame);
+        } else if (frame.scene_changed || !frame.audio.empty()) {
+            sound_before_device.push_back({{}, frame.audio, frame.scene_changed});
+        }
         if (!gate.needs_drawing(frame, window->take_redraw_request())) {
             window->wait_for_events(kIdleFrameMilliseconds);
             continue;
@@ -92,6 +113,15 @@ int run_desktop(const Options& options) {
         renderer.render(frame);
         window->present();
         gate.drawn(std::move(frame.draw_list));
+        if (report_first_frame) {
+            std::cout << "first frame" << std::endl;
+            report_first_frame = false;
+        }
+        if (!audio) {
+            audio.emplace(launch.content(), audio_options);
+            for (const FrameOutput& earlier : sound_before_device) audio->apply(earlier);
+            sound_before_device.clear();
+        }
     }
 }
 
