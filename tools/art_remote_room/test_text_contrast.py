@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
-"""The remote room's texts stay readable on the plates they stand on: every text colour the
-HUD shows (dark and powered) and the tank panel's code places, measured from the content
-(the scene's colours and the plate colours of the pictures), reach a contrast of at least
-4.5:1 at both ends of the plate's gradient. A colour with alpha is blended over the plate
-first, as the screen shows it.
+"""Texts stay readable on the plates they stand on: every text colour the remote room's HUD
+shows (dark and powered) and the tank panel's code places, and every button text of Stage 1's
+menus and of the title on its own plate, measured from the content (the scenes' colours and
+the plate colours of the pictures), reach a contrast of at least 4.5:1 (at both ends of a
+plate's gradient). A colour with alpha is blended over the plate first, as the screen shows
+it; a plate tinted by its image colour is tinted first.
 
     python3 tools/art_remote_room/test_text_contrast.py
 """
@@ -15,6 +16,12 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parents[2]
 SCENES = ROOT / "content" / "scenes" / "RemoteRoom"
 ART = ROOT / "content" / "art" / "remote_room"
+CONTENT = ROOT / "content"
+# Scenes whose buttons carry their text on their own plate.
+BUTTON_SCENES = ["scenes/Stage1/menu.json", "scenes/TitleScene.json"]
+# Buttons shown greyed out while they cannot be used yet (the answer button before its hint
+# has been seen): an inactive control, not text to read.
+GREYED_OUT = {"HintOBJ_AnswerButton"}
 LEAST = 4.5
 
 
@@ -48,6 +55,14 @@ def gradient_stops(svg_path, gradient_id):
     if not m:
         raise AssertionError("%s has no gradient %r" % (svg_path.name, gradient_id))
     return [rgba(c) for c in re.findall(r'stop-color="(#[0-9a-fA-F]{6})"', m.group(0))]
+
+
+def first_fill(svg_path):
+    """The plate colour of a button picture: its first rectangle's fill."""
+    fills = rect_fills(svg_path)
+    if not fills:
+        raise AssertionError("%s has no filled rectangle" % svg_path.name)
+    return fills[0]
 
 
 def rect_fills(svg_path):
@@ -102,6 +117,22 @@ class TestContrast(unittest.TestCase):
         for cell in cells:
             with self.subTest(cell=cell["name"]):
                 self.assertGreaterEqual(contrast(rgba(cell["text"]["color"]), place), LEAST)
+
+
+class TestButtonPlates(unittest.TestCase):
+    def test_button_texts_on_their_plates(self):
+        seen = 0
+        for scene in BUTTON_SCENES:
+            for o in objects(json.loads((CONTENT / scene).read_text(encoding="utf-8"))):
+                image, text = o.get("image", {}), o.get("text")
+                if not text or "sprite" not in image or o["name"] in GREYED_OUT:
+                    continue
+                tint = rgba(image.get("color", [1, 1, 1, 1]))
+                plate = [c * t for c, t in zip(first_fill(CONTENT / "art" / (image["sprite"] + ".svg")), tint)]
+                seen += 1
+                with self.subTest(scene=scene, button=o["name"]):
+                    self.assertGreaterEqual(contrast(rgba(text["color"]), plate + [1.0]), LEAST)
+        self.assertTrue(seen, "no button with a text on a plate was found")
 
 
 if __name__ == "__main__":
