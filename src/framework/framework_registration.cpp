@@ -1,7 +1,8 @@
+#include "framework/wide_view_follower.h"
 #include "shell/registration.h"
 
 namespace deguchi {
 
-void register_framework_controllers(ControllerRegistry& registry) { (void)registry; }
+void register_framework_controllers(ControllerRegistry& registry) { register_wide_view_follower(registry); }
 
 }  // namespace deguchi

@@ -169,7 +169,12 @@ def panel1_sanbashi_1():
     bx, by = vp(*LAY.PIER_BOLLARD[:2])
     s += O.soft_shadow(bx + 20, by + 90, 60, 14, "p1ebs", 0.4)
     s += R(bx - 40, by - 80, 80, 170, "#6b4a2a", 10, "#2e1d0c", 3) + E(bx, by - 80, 40, 14, "#8a6238", "#2e1d0c", 3)
-    s += L(bx + 30, by - 30, 720, by + 20, "#cbb07a", 8) + L(bx + 30, by - 30, 720, by + 20, "#8c7246", 3)
+    # the mooring rope: a turn round the bollard, then lying coiled on the planks
+    s += E(bx, by - 40, 44, 12, "none", "#8c7246", 10) + E(bx, by - 40, 44, 12, "none", "#cbb07a", 5)
+    s += PA(f"M{bx + 40} {by - 34} Q{bx + 90} {by + 10} {bx + 110} {by + 70}", "none", "#8c7246", 10)
+    s += PA(f"M{bx + 40} {by - 34} Q{bx + 90} {by + 10} {bx + 110} {by + 70}", "none", "#cbb07a", 5)
+    for k, (rx, ry) in enumerate(((62, 24), (48, 18), (34, 12))):
+        s += E(bx + 120, by + 100 - k * 4, rx, ry, "none", "#8c7246", 10) + E(bx + 120, by + 100 - k * 4, rx, ry, "none", "#cbb07a", 5)
     put("panel1_sanbashi_1", s, "Panel1_Sanbashi_1: the pier's end, a bollard with a rope, a gap between two planks")
 
 
@@ -452,12 +457,12 @@ def panel2_box3():
     s += iron_box(60, 150, 600, 780, id + "bx", col="#7b6c52")
     x, y, w, h = box_rect(LAY.BOX3_COMPARTMENT)
     s += R(x - 8, y - 8, w + 16, h + 16, "#2b2419", 10) + R(x, y, w, h, "#120e08", 6)
-    s += plate(80, 470, 560, 400, fill="#cfc3a4", id=id + "pl")
+    s += plate(66, 470, 588, 400, fill="#cfc3a4", id=id + "pl")
     for dx, sym in zip(LAY.BOX3_KNOB_X, LAY.BOX3_SYMBOLS):
         s += mark(sym, dx + 360, 640 - LAY.BOX3_KNOB_Y - 108, 26)
-        s += C(dx + 360, 640 - LAY.BOX3_KNOB_Y, 72, "#3a3325")
+        s += C(dx + 360, 640 - LAY.BOX3_KNOB_Y, 66, "#3a3325")
         for k in range(8):
-            px, py = polar(dx + 360, 640 - LAY.BOX3_KNOB_Y, 66, -45 * k)
+            px, py = polar(dx + 360, 640 - LAY.BOX3_KNOB_Y, 61, -45 * k)
             s += C(px, py, 3, "#e8e0c8")
     jx, jy, jw, jh = box_rect(LAY.BOX3_JUDGE)
     s += R(jx - 8, jy - 8, jw + 16, jh + 16, "#3a3325", 12)

@@ -122,7 +122,7 @@ PIPE_LOWER = (126, -10, 180, 150)
 PIPE_DOOR = (-110, -215, 260, 220)
 
 # Panel2_Box3
-BOX3_KNOB_X = [-240, -80, 80, 240]
+BOX3_KNOB_X = [-225, -75, 75, 225]
 BOX3_KNOB_Y = 10
 BOX3_SYMBOLS = ["triangle", "circle", "square", "star"]
 BOX3_JUDGE = (0, -175, 200, 90)

@@ -54,7 +54,7 @@ def plate(x, y, w, h, fill="#d9cfb8", edge="#6b5a3e", rx=10, id=None):
 
 def wood_box(x, y, w, h, id, col="#8b5e34"):
     """A weathered wooden box body with corner irons and a soft shadow."""
-    s = blurred(R(x + 10, y + 18, w, h, "#000", 12, op=0.45), id + "sh", 10)
+    s = blurred(R(x + 8, y + 10, w - 10, h - 14, "#000", 12, op=0.45), id + "sh", 5)
     s += defs(lgrad(id, [(0, shade(col, 30)), (1, shade(col, -30))]))
     s += R(x, y, w, h, f"url(#{id})", 12, "#3f2813", 4)
     for k in range(1, 5):

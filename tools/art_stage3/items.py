@@ -59,14 +59,15 @@ def PL_lines(pairs, col, sw=1.4):
 
 
 def scope_part():
-    """The eyepiece: a short black tube with a rubber cup and a glinting lens."""
-    s = defs(lgrad("ep", [(0, "#5a6069"), (0.4, "#2a2e34"), (1, "#121418")], 0, 0, 0, 1),
-             rgrad("epl", [(0, "#d9f3ff"), (0.5, "#4b8fb8"), (1, "#12324a")], 0.35, 0.35, 0.7))
-    s += G(R(22, 34, 44, 32, "url(#ep)", 4, "#0c0d10", 2) + R(64, 30, 16, 40, "url(#ep)", 5, "#0c0d10", 2)
-           + R(14, 38, 10, 24, "#3b4048", 3, "#0c0d10", 2) + R(30, 34, 3, 32, P["brass"]) + R(56, 34, 3, 32, P["brass"])
-           + gloss(24, 37, 40, 5, 2, 0.3), "rotate(-20 50 50)")
-    s += G(E(80, 50, 5, 17, "url(#epl)", "#0c0d10", 1.5), "rotate(-20 50 50)")
-    return s
+    """The eyepiece: the same grey stub and rubber cup the assembled scope shows at its back,
+    with the brass thread that screws into the scope's open brass ring."""
+    s = defs(lgrad("ep", [(0, "#8a929c"), (0.45, "#6a727c"), (1, "#3a4048")], 0, 0, 0, 1))
+    body = R(58, 38, 24, 24, P["brass"], 2, P["brassd"], 2)
+    body += "".join(L(62 + k * 5, 38, 60 + k * 5, 62, P["brassd"], 1.6) for k in range(4))
+    body += R(26, 30, 34, 40, "url(#ep)", 6, "#0c0d10", 2.5) + R(52, 30, 6, 40, P["gold"], 1)
+    body += PA("M28 36 L12 30 L12 70 L28 64 Z", "#3b4048", "#0c0d10", 2) + E(12, 50, 3, 14, "#12324a")
+    body += gloss(28, 33, 26, 5, 2, 0.35)
+    return s + G(body, "rotate(-15 50 50)")
 
 
 def hashigo():

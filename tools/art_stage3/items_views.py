@@ -110,13 +110,13 @@ def harpoon_body():
     s += shadow(300, 270, 250, 14, 0.2)
     s += R(60, 104, 200, 18, "#2a3038", 3, "#0e1216", 2)          # the empty rail for a scope
     s += "".join(R(70 + k * 24, 106, 12, 6, "#4a5460", 1) for k in range(8))
-    s += R(40, 120, 500, 34, "url(#hb)", 12, "#0e1216", 3)       # the barrel
+    s += R(62, 120, 478, 34, "url(#hb)", 12, "#0e1216", 3)       # the barrel
     s += R(520, 108, 40, 58, "#2a3038", 8, "#0e1216", 3)          # the muzzle with its rubber band posts
     s += PA("M90 150 L190 150 L168 262 L118 262 Z", "url(#hwd)", P["woodd"], 3)   # the grip
     s += PA("M190 154 Q214 200 180 214", "none", "#0e1216", 7)    # the trigger guard
     s += R(176, 154, 10, 38, "#c9ced5", 3, P["metald"], 2)         # the trigger
-    s += R(20, 124, 40, 26, "#2a3038", 8, "#0e1216", 3)
-    s += gloss(48, 124, 480, 7, 3, 0.3)
+    s += R(50, 124, 30, 26, "#2a3038", 8, "#0e1216", 3)          # the butt, clear of the screen's edge
+    s += gloss(66, 124, 462, 7, 3, 0.3)
     s += R(520, 118, 40, 8, "#39424d", 3) + R(520, 148, 40, 8, "#39424d", 3)
     return s
 

@@ -12,7 +12,22 @@ def part(name, w, h, body, desc):
 
 
 def drop(w, h, id, rx=10):
-    return blurred(R(8, 12, w - 16, h - 16, "#000", rx, op=0.4), id, 6)
+    """A soft shadow under a sprite, kept three blur widths inside its canvas so the blur
+    fades out before the canvas edge instead of ending in a hard rectangle."""
+    sd = 5
+    return blurred(R(3 * sd, 3 * sd + 2, w - 6 * sd, h - 6 * sd - 2, "#000", rx, op=0.4), id, sd)
+
+
+# The box key is dark iron, drawn lighter than the iron round it with a dark rim so it
+# reads inside the last box's dark interior and in the iron box's keyhole.
+KEY_IRON, KEY_RIM = "#9aa3a9", "#1b1e20"
+
+
+def box_key_shape(x, y):
+    """The box key lying flat, its ring centred at (x, y)."""
+    bits = [(x + 20, y - 6, 80, 12), (x + 80, y + 6, 10, 20), (x + 64, y + 6, 10, 16)]
+    s = C(x, y, 22, "none", KEY_RIM, 12) + "".join(R(bx - 2, by - 2, bw + 4, bh + 4, KEY_RIM, 4) for bx, by, bw, bh in bits)
+    return s + C(x, y, 22, "none", KEY_IRON, 8) + "".join(R(bx, by, bw, bh, KEY_IRON, 3) for bx, by, bw, bh in bits)
 
 
 # ---------------------------------------------------------------- field items
@@ -25,8 +40,10 @@ def field_items():
          + PG(poly(6, 120, 70, 24), "#1d3a22", "#2fa84f", 4), "field item: the wood box with its green hexagonal hollow")
     part("field_scope", 280, 110, drop(280, 110, "fscs") + R(30, 34, 220, 44, "#2b2f31", 20, "#111", 3)
          + R(200, 26, 50, 60, "#3d4347", 10, "#111", 3) + C(40, 56, 16, "#6fb7d8", "#111", 3), "field item: the monocular")
-    part("field_scopepart", 120, 110, drop(120, 110, "fsps") + R(30, 30, 60, 56, "#3d4347", 12, "#111", 3)
-         + C(60, 58, 18, "#6fb7d8", "#111", 3), "field item: the eyepiece")
+    part("field_scopepart", 120, 110, drop(120, 110, "fsps") + R(72, 42, 26, 28, BRASS, 3, "#5a4a1a", 2)
+         + "".join(L(77 + k * 6, 42, 75 + k * 6, 70, "#5a4a1a", 2) for k in range(4))
+         + R(36, 34, 40, 44, "#6a727c", 8, "#111", 3) + PA("M38 40 L20 32 L20 80 L38 72 Z", "#3b4048", "#111", 3),
+         "field item: the eyepiece, its brass thread to the right")
     part("field_bulb", 170, 150, drop(170, 150, "fbbs") + C(85, 75, 55, "none", "#c23a30", 14) + L(30, 75, 140, 75, "#c23a30", 10)
          + L(85, 20, 85, 130, "#c23a30", 10) + C(85, 75, 14, "#8f989f", "#3d4347", 3), "field item: the red valve wheel")
     part("field_greenjewel", 120, 110, drop(120, 110, "fgjs") + PG(poly(6, 60, 55, 40, 0), "#2fa84f", "#0f4a20", 3)
@@ -43,11 +60,10 @@ def field_items():
     part("field_arrow", 520, 120, drop(520, 120, "fars") + L(40, 60, 440, 60, "#8f989f", 10)
          + PG([(440, 40), (500, 60), (440, 80)], "#5d666d", "#2b2f31", 2) + PG([(40, 60), (70, 36), (90, 36), (60, 60), (90, 84), (70, 84)], "#e0463c"),
          "field item: the harpoon's arrow")
-    part("field_boxkey", 160, 100, drop(160, 100, "fbxs") + C(40, 50, 22, "none", "#26292b", 8) + R(60, 44, 80, 12, "#26292b", 3)
-         + R(120, 56, 10, 20, "#26292b") + R(104, 56, 10, 16, "#26292b"), "field item: the small black iron box key")
+    part("field_boxkey", 160, 100, drop(160, 100, "fbxs") + box_key_shape(40, 50), "field item: the small black iron box key")
     part("field_gpscard", 220, 140, drop(220, 140, "fgps") + R(20, 20, 180, 100, "#2f7de1", 10, "#133a70", 3)
          + T(110, 56, "GPS MAP", 26, "#ffffff") + R(40, 84, 60, 20, "#f2c230", 3), "field item: the blue GPS map card")
-    part("ground_yashinomi", 260, 170, O.soft_shadow(134, 150, 118, 14, "gys", 0.4, 6) + E(130, 92, 122, 66, "#5b3a1c", "#33200e", 3)
+    part("ground_yashinomi", 260, 170, O.soft_shadow(130, 140, 108, 12, "gys", 0.4, 5) + E(130, 92, 122, 66, "#5b3a1c", "#33200e", 3)
          + E(130, 86, 106, 52, "#f3ecd8", "#c9bb98", 2) + tallies(LAY.BOX2_TALLIES),
          "Ground_Yashinomi: the coconut split open, three groups of tally strokes inside: 4, 1, 6")
     part("coconut", 110, 110, O.coconut(55, 55, 44), "Yashi_FallenYashinomi: a coconut")
@@ -105,12 +121,12 @@ def stone_parts():
 def building_parts():
     for i, sym in enumerate(LAY.BOX3_SYMBOLS):
         body = C(65, 65, 56, "#c9a24a", "#5a4a1a", 4) + C(65, 65, 44, "#e3c66a") + R(59, 14, 12, 48, "#2a2118", 5) + C(65, 65, 10, "#5a4a1a")
-        part(f"knob_{i}", 130, 130, blurred(C(70, 72, 56, "#000", op=0.45), f"knd{i}", 5) + body, f"wall box knob {i}, its pointer up")
+        part(f"knob_{i}", 130, 130, blurred(C(66, 67, 49, "#000", op=0.45), f"knd{i}", 4) + body, f"wall box knob {i}, its pointer up")
     part("tile_stone", 118, 118, R(3, 3, 112, 112, "#c4bba3", 8, "#5e5644", 3) + R(9, 8, 100, 10, "#fff", 4, op=0.4)
          + R(3, 100, 112, 15, "#000", 8, op=0.15), "a raised stone tile of the right door")
     part("pipe_lever", 120, 70, drop(120, 70, "plv") + R(10, 14, 100, 40, "#c23a30", 16, "#5a1510", 3) + R(18, 18, 84, 8, "#fff", 4, op=0.35),
          "the pipe's lever handle")
-    part("pipe_valve", 200, 200, blurred(C(104, 108, 80, "#000", op=0.4), "pvs", 6) + C(100, 100, 76, "none", "#c23a30", 18)
+    part("pipe_valve", 200, 200, blurred(C(102, 104, 76, "#000", op=0.4), "pvs", 6) + C(100, 100, 76, "none", "#c23a30", 18)
          + L(24, 100, 176, 100, "#c23a30", 14) + L(100, 24, 100, 176, "#c23a30", 14) + C(100, 100, 22, "#8f989f", "#3d4347", 4)
          + C(100, 24, 10, "#fff", op=0.5), "the valve fitted on the pipe (it turns)")
     part("pipe_door_closed", 260, 220, drop(260, 220, "pdc") + R(10, 10, 240, 190, "#7b858b", 10, "#2b2f31", 4)
@@ -144,7 +160,8 @@ def building_parts():
     part("ironbox_open", 480, 400, iron_box(20, 140, 440, 240, "ibo") + R(40, 160, 400, 120, "#120e08", 6)
          + PG([(20, 140), (460, 140), (420, 20), (60, 20)], "#596066", "#1f2326", 4) + C(240, 320, 26, "#111"),
          "Panel2_BoxKey_Open: the iron box, its lid up")
-    part("boxkey_in", 70, 150, R(28, 30, 14, 110, "#26292b", 3) + C(35, 24, 20, "none", "#26292b", 8), "the box key in the keyhole; turns 180")
+    part("boxkey_in", 70, 150, R(26, 28, 18, 114, KEY_RIM, 4) + C(35, 24, 20, "none", KEY_RIM, 12)
+         + R(28, 30, 14, 110, KEY_IRON, 3) + C(35, 24, 20, "none", KEY_IRON, 8), "the box key in the keyhole; turns 180")
 
 
 def roof_parts():
@@ -176,7 +193,7 @@ def boat_parts():
          "the engine housing's lid, open: the engine and a plate inside")
     part("fuelcap_closed", 280, 280, C(140, 140, 120, "#c23a30", "#5a1510", 5) + C(140, 140, 90, "#d95448") + R(80, 128, 120, 24, "#5a1510", 8),
          "the fuel cap, closed")
-    part("fuelcap_open", 320, 300, C(160, 150, 120, "#111") + C(160, 150, 80, "#2b1e0f") + G(C(260, 60, 70, "#c23a30", "#5a1510", 4), ""),
+    part("fuelcap_open", 320, 300, C(160, 150, 120, "#111") + C(160, 150, 80, "#2b1e0f") + C(240, 75, 70, "#c23a30", "#5a1510", 4),
          "the fuel cap open, the filler's mouth")
     part("fuelcap_can", 360, 300, G(R(120, 40, 160, 200, "#c23a30", 16, "#5a1510", 4) + R(60, 150, 90, 30, "#2b2f31", 6)
                                     + T(200, 140, "燃料", 40, "#fff2dc"), "rotate(-35 180 150)"), "the fuel can pouring")
@@ -196,7 +213,7 @@ def boat_parts():
 
 
 def moored_boat(w, h):
-    s = blurred(E(w / 2, h * 0.8, w * 0.46, h * 0.1, "#000", op=0.4), "mbs%d" % w, 6)
+    s = blurred(E(w / 2, h * 0.8, w * 0.42, h * 0.08, "#000", op=0.4), "mbs%d" % w, 4)
     s += PA(f"M{w * 0.04} {h * 0.45} L{w * 0.96} {h * 0.45} L{w * 0.84} {h * 0.82} L{w * 0.14} {h * 0.82} Z", "#f4f6f7", "#5d6a72", 3)
     s += R(w * 0.04, h * 0.45, w * 0.92, h * 0.07, "#2f5f8a")
     s += R(w * 0.4, h * 0.18, w * 0.3, h * 0.27, "#e9eef1", 6, "#5d6a72", 2) + R(w * 0.44, h * 0.22, w * 0.22, h * 0.1, "#6fb7d8", 3)
@@ -218,7 +235,7 @@ def last_box_parts():
         body = C(75, 75, 64, "#2f7de1" if side == "left" else "#e0463c", "#1a1410", 4) + C(75, 75, 50, "#fff", op=0.15)
         body += O.bird(75, 80, 1.0, col="#ffffff")
         part(f"bird_button_{side}", 150, 150, drop(150, 150, f"bb{side}", 70) + body, f"LastBox_Button[{2 if side == 'left' else 3}]: the {side} bird button")
-    part("lastbox_ashore", 300, 220, O.soft_shadow(150, 190, 140, 20, "lba", 0.45) + wood_box(20, 30, 260, 160, "lbw", col="#7b5630"),
+    part("lastbox_ashore", 300, 220, O.soft_shadow(150, 186, 124, 14, "lba", 0.45, 6) + wood_box(20, 30, 260, 160, "lbw", col="#7b5630"),
          "Img_FieldLastBox: the box from the rock, ashore")
     # Laid over the rock on wall 3 (same centre): the sky where the box stood, painted in
     # the sky's own colours at that height, then the bare rock and the rope left behind.

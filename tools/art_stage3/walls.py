@@ -106,9 +106,10 @@ def wall2():
     s += R(240, 200, 22, 470, "#6f777c", 8, "#2f3437", 2) + R(244, 200, 6, 470, "#b9c0c4", 3, op=0.6)
     s += R(270, 330, 96, 96, "#5d656a", 6, "#25292c", 2)
     s += C(250, 360, 16, "#3b4044")
-    s += iron_box(420, 580, 110, 106, "s2b3", col="#7b6c52")
+    # the wall box under the pipes' box, leaving the gap before the right door free
+    s += iron_box(296, 580, 110, 106, "s2b3", col="#7b6c52")
     for i in range(4):
-        s += C(437 + i * 26, 640, 9, "#2b2b2b", "#c9a24a", 2)
+        s += C(313 + i * 26, 640, 9, "#2b2b2b", "#c9a24a", 2)
     # where a ladder could lean: scuffs in the sand and a gutter bracket
     s += R(466, 212, 46, 10, IRON, 2) + E(474, 912, 12, 5, "#b99a62") + E(510, 912, 12, 5, "#b99a62")
     s += blurred(R(20, 895, 680, 16, "#000", op=0.4), "s2fs", 6)
