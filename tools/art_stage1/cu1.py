@@ -220,6 +220,15 @@ def corridor():
     s += PG([(720, 0), (470, 300), (470, 800), (720, 1080)], "#d2bf9a")
     s += PG([(0, 1080), (250, 800), (470, 800), (720, 1080)], "#8b5e3c")
     s += PG([(250, 800), (470, 800), (560, 1080), (160, 1080)], "#7b3b3b")
+    # the walls and the floor sink into shade towards the far end
+    s += ('<defs><linearGradient id="cl" x1="0" y1="0" x2="1" y2="0"><stop offset="0" stop-color="#000" stop-opacity="0"/>'
+          '<stop offset="1" stop-color="#000" stop-opacity="0.28"/></linearGradient>'
+          '<linearGradient id="cr" x1="1" y1="0" x2="0" y2="0"><stop offset="0" stop-color="#000" stop-opacity="0"/>'
+          '<stop offset="1" stop-color="#000" stop-opacity="0.32"/></linearGradient>'
+          '<linearGradient id="cf" x1="0" y1="1" x2="0" y2="0"><stop offset="0" stop-color="#000" stop-opacity="0"/>'
+          '<stop offset="1" stop-color="#000" stop-opacity="0.35"/></linearGradient></defs>')
+    s += PG([(0, 0), (250, 300), (250, 800), (0, 1080)], "url(#cl)") + PG([(720, 0), (470, 300), (470, 800), (720, 1080)], "url(#cr)")
+    s += PG([(0, 1080), (250, 800), (470, 800), (720, 1080)], "url(#cf)")
     s += C(360, 60, 30, "#fff3cf") + E(360, 60, 80, 20, "#fff3cf", op=0.4)
     # exit door at the far end
     s += R(282, 370, 156, 430, "#5c6670", 4, "#3b434b", 4) + R(300, 300, 120, 44, "#2d8f4e", 4) + T(360, 322, "EXIT", 30, P["white"])
