@@ -148,7 +148,9 @@ void ItemManager_Stage2::OnClickARButton(const std::string& Mode) {
         screen_lock("Arrow", 1);
         screen_lock("Menu", 1);
         ItemCloseButton->set_active(true);
-        Cube_Back->set_active(true);
+        // Only the cube's top view has the ▼ back to its overview; the photo has none, and
+        // a ▼ shown after the photo's look would wait in the cube's view.
+        if (Cube_3rdTop->active_self()) Cube_Back->set_active(true);
     }
 }
 

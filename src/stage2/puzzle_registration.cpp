@@ -68,6 +68,7 @@ void register_stage2_puzzle_controllers(ControllerRegistry& registry) {
         {"CubeItem_Top_Img", &S::CubeItem_Top_Img},
         {"CubeItem_OnCLick_Key", &S::CubeItem_OnCLick_Key},
         {"Cube_Top_FutaOmote", &S::Cube_Top_FutaOmote},
+        {"Cube_FrontKeyhole", &S::Cube_FrontKeyhole},
         {"AR_ItemTextContent", &S::AR_ItemTextContent},
         {"AR_ItemTextFrame", &S::AR_ItemTextFrame},
     };

@@ -40,6 +40,9 @@ constexpr float kOrangeJudgeGuard = 1.0f;
 constexpr float kSixPadGuard = 0.2f;
 constexpr float kSixPadClearGuard = 2.0f;
 constexpr float kStarDialGuard = 0.3f;
+// What a solved lock opens comes forward from a little smaller over this long, instead of
+// popping up; the scene-start restore shows it at once.
+constexpr float kComeForwardSeconds = 0.3f;
 
 constexpr const char* kCannotPressMessage = "何かが表示されているが押せないようだ";
 constexpr const char* kCubeTopCannotPressMessage = "何かが表示されているが押せない";
@@ -160,6 +163,7 @@ void SolveManager::bind_sequences_and_restores() {
     bed_lock.on_restore([this] { Labo_Bed4Number_Open->set_active(true); });
     cube_top.on_restore([this] {
         Cube_Top_FutaOmote->set_active(true);
+        Cube_FrontKeyhole->set_active(true);
         CubeItem_Top_Img->set_active(false);
         CubeItem_OnCLick_Key->set_active(true);
     });
@@ -220,6 +224,13 @@ void SolveManager::arrows_and_menu(int pattern) {
 
 void SolveManager::go_back() {
     if (PanelChanger* view = panels()) view->OnClickArrow("Back");
+}
+
+void SolveManager::show_coming_forward(const ObjectRef& ref) {
+    if (Object* o = ref.get()) {
+        o->set_active(true);
+        come_forward(tweens(), *o, kComeForwardSeconds);
+    }
 }
 
 void SolveManager::set_alpha(const ObjectRef& ref, float alpha) {
@@ -303,7 +314,7 @@ Task SolveManager::Event_TankRoom_BluePanel(std::string Mode) {
         co_await wait_seconds(1.5);
         play_sound("Effect_DoorOpen");
         Panel0_BluePanel_Close->set_active(false);
-        Panel0_BluePanel_Open->set_active(true);
+        show_coming_forward(Panel0_BluePanel_Open);
     } else if (is_false(Mode)) {
         play_sound("Effect_Answer_NG");
     }
@@ -342,7 +353,7 @@ Task SolveManager::Event_TankRoom_OrangePanel(std::string Mode) {
     play_sound("Effect_DoorOpen");
     co_await wait_seconds(0.2);
     Panel2_OrangePanel_Close->set_active(false);
-    Panel2_OrangePanel_Open->set_active(true);
+    show_coming_forward(Panel2_OrangePanel_Open);
 }
 
 // ---- 3. Door panel ----
@@ -360,8 +371,8 @@ Task SolveManager::Event_TankRoom_DoorPanel(std::string Mode) {
     go_back();
     co_await wait_seconds(1.0);
     play_sound("Effect_SelectClick");
-    DoorBoxPanel_GreenRamp_Base->set_active(true);
-    DoorBoxPanel_GreenRamp->set_active(true);
+    show_coming_forward(DoorBoxPanel_GreenRamp_Base);
+    show_coming_forward(DoorBoxPanel_GreenRamp);
 }
 
 // ---- 4. Six-pad ----
@@ -446,6 +457,7 @@ Task SolveManager::Event_Hall_StragePanel_4Button(std::string Mode) {
     play_sound("Effect_DoorOpen");
     co_await wait_seconds(0.2);
     set_alpha(Strage1_BlueRamp, 1);
+    show_coming_forward(Strage1_BlueRamp);
     select_storage_room_1();
 }
 
@@ -516,7 +528,7 @@ Task SolveManager::Event_Hall_Strage1_Migiue(std::string Mode) {
     play_sound("Effect_Answer_OK");
     co_await wait_seconds(1.0);
     play_sound("Effect_CanOpen");
-    Strage1_Migiue_Open->set_active(true);
+    show_coming_forward(Strage1_Migiue_Open);
 }
 
 // ---- 9. Circuit box ----
@@ -636,7 +648,7 @@ Task SolveManager::Event_Hall_Strage3_Box(std::string Mode) {
     for (const ObjectRef& button : Strage3_Box_Button) set_alpha(button, 0);
     play_sound("Effect_AirLock");
     Strange3_ButtonParent->set_active(false);
-    OnClick_Strage3_Item_Key->set_active(true);
+    show_coming_forward(OnClick_Strage3_Item_Key);
     move(Strage3_Box_Panel, {1000, 0, 0}, 0.5f);
     co_await wait_seconds(0.2);
     Strage3_Box_Panel->set_active(false);
@@ -706,7 +718,7 @@ Task SolveManager::Event_Labo_Bed4Number(std::string Mode) {
         go_back();
         co_await wait_seconds(1.0);
         play_sound("Effect_AirLock");
-        Labo_Bed4Number_Open->set_active(true);
+        show_coming_forward(Labo_Bed4Number_Open);
         arrows_and_menu(0);
     } else if (is_false(Mode)) {
         play_sound("Effect_Answer_NG");
@@ -734,7 +746,9 @@ Task SolveManager::Event_Item_CubeTop(std::string Mode) {
     if (ItemManager_Stage2* item_box = stage_items()) item_box->OnClickLargeItem("Cube_Back");
     co_await wait_seconds(1.0);
     play_sound("Effect_CanOpen");
-    Cube_Top_FutaOmote->set_active(true);
+    // The view is back on the cube's overview: its top face shows the opened lid too.
+    show_coming_forward(Cube_Top_FutaOmote);
+    show_coming_forward(Cube_FrontKeyhole);
     move_now(CubeItem_Top_Img, {0, 2000, 0});
     co_await wait_seconds(0.5);
     CubeItem_Top_Img->set_active(false);

@@ -91,7 +91,7 @@ public:
     ObjectRef Labo_Bed4Number_GreenButton, Labo_Bed4Number_Open;
     // Cube top, seen through the goggle from the cube's item view.
     std::vector<ObjectRef> CubeItem_Top_Button;
-    ObjectRef CubeItem_Top_Img, CubeItem_OnCLick_Key, Cube_Top_FutaOmote;
+    ObjectRef CubeItem_Top_Img, CubeItem_OnCLick_Key, Cube_Top_FutaOmote, Cube_FrontKeyhole;
     // The "C L E A R" message of the puzzles seen through the goggle.
     ObjectRef AR_ItemTextContent, AR_ItemTextFrame;
 
@@ -194,6 +194,8 @@ private:
     void slide_inner_door_open(const ObjectRef& door, const ObjectRef& box_behind, float seconds);
     void arrows_and_menu(int pattern);
     void go_back();
+    // Shows it and lets it come forward (during play; restores show things at once).
+    void show_coming_forward(const ObjectRef& ref);
     void set_alpha(const ObjectRef& ref, float alpha);
     void fade_to(const ObjectRef& ref, float alpha, float seconds, Ease ease = kDefaultEase);
     void move_now(const ObjectRef& ref, Vec3 to);

@@ -190,6 +190,23 @@ TEST(Stage2Items, AGoggleUseWhileTheViewIsOpenIsIgnoredAndClosingPutsEverythingB
     EXPECT_FLOAT_EQ(game.position("LaboRoomHintPoster_Parent").y, 0);
 }
 
+TEST(Stage2Items, ClosingThePhotosLookLeavesNoBackArrowWaitingInTheCubesView) {
+    Stage2Game game;
+    hold_goggle(game, 1);
+    game.items().OnClickUse_Goggle("Photo");
+    game.wait(0.8);
+    game.items().OnClickARButton("Close");
+    EXPECT_TRUE(game.shown("ItemCloseButton"));
+    EXPECT_FALSE(game.shown("Cube_Back")) << "the photo's view has no top view to go back from";
+
+    game.items().OnClickLargeItem("Cube_3rdTop");
+    game.items().OnClickUse_Goggle("CubeTop");
+    EXPECT_FALSE(game.shown("Cube_Back"));
+    game.wait(0.8);
+    game.items().OnClickARButton("Close");
+    EXPECT_TRUE(game.shown("Cube_Back")) << "back in the cube's top view";
+}
+
 TEST(Stage2Items, TheGoggleOpensNothingWhenItIsNotSelectedOrNotWorking) {
     Stage2Game game;
     game.pick_up({"Goggle"});

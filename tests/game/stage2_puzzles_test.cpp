@@ -272,7 +272,7 @@ TEST(Stage2Puzzles, TheFourButtonPanelOpensTheStorageDoorAndSelectsTheFirstRoom)
     for (int b : {3, 0, 1, 2, 3, 0}) solve.Onclick_Button_Strage1_Panel(b);
     EXPECT_EQ(S::EventClearFlg_Hall_StragePanel_4Button, 1);
     EXPECT_EQ(game.message(), "");
-    game.wait(0.8);
+    game.wait(1.1);  // the lamp lights over a third of a second, 0.7 s after the last tap
     EXPECT_NEAR(game.alpha("Strage1_BlueRamp"), 1, 1e-3);
     EXPECT_TRUE(game.shown("Strage_Parent_0"));
     EXPECT_EQ(game.color("Strage_Panel_Door_0").r, 0) << "its lamp is green";
@@ -367,8 +367,56 @@ TEST(Stage2Puzzles, TheCubeTopRevealsTheKeyholeAndGoesBackToTheCube) {
     EXPECT_FALSE(game.shown("Cube_Back"));
     game.wait(1.6);
     EXPECT_TRUE(game.shown("Cube_Top_FutaOmote"));
+    EXPECT_TRUE(game.shown("Cube_FrontKeyhole")) << "the overview shows the opened lid too";
     EXPECT_TRUE(game.shown("CubeItem_OnCLick_Key"));
     EXPECT_FALSE(game.shown("CubeItem_Top_Img"));
+}
+
+// What a solved lock opens comes forward from a little smaller and fainter; the restore
+// at a relaunch shows the same things at once.
+TEST(Stage2Puzzles, OpenedPartsComeForwardDuringPlayOnly) {
+    const struct {
+        const char* shown;
+        std::function<void(Stage2Game&)> solve;
+        double until_shown;  // seconds from the last tap to the opened part's showing
+    } cases[] = {
+        {"Labo_Bed4Number_Open",
+         [](Stage2Game& game) {
+             for (int t = 0; t < 4; ++t) game.solve().OnClick_Button_Labo_Bed4Number(1);
+             for (int t = 0; t < 2; ++t) game.solve().OnClick_Button_Labo_Bed4Number(2);
+             game.solve().OnClick_GreenButton_Labo_Bed4Number();
+         },
+         2.5},
+        {"Strage1_Migiue_Open",
+         [](Stage2Game& game) {
+             for (char c : std::string("LRCLRCL")) game.solve().Onclick_Button_Strage1_Three(std::string(1, c));
+         },
+         1.2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        Stage2Game game;
+        c.solve(game);
+        game.wait(c.until_shown + 0.05);
+        ASSERT_TRUE(game.shown(c.shown));
+        EXPECT_LT(game.object(c.shown).local_scale().x, 1.0f);
+        EXPECT_LT(game.alpha(c.shown), 1.0f);
+        game.wait(0.4);
+        EXPECT_FLOAT_EQ(game.object(c.shown).local_scale().x, 1.0f);
+        EXPECT_FLOAT_EQ(game.alpha(c.shown), 1.0f);
+    }
+
+    Stage2Game relaunched;
+    std::vector<std::pair<std::string, int>> solved;
+    for (const ClearFlag& flag : S::clear_flags()) solved.emplace_back(std::string("Save_Stage2_") + flag.name, 1);
+    relaunched.resume_with({}, solved);
+    relaunched.wait(0.02);
+    for (const char* name : {"Panel0_BluePanel_Open", "Panel2_OrangePanel_Open", "DoorBoxPanel_GreenRamp",
+                             "Strage1_Migiue_Open", "Labo_Bed4Number_Open", "Cube_Top_FutaOmote", "Cube_FrontKeyhole",
+                             "OnClick_Strage3_Item_Key"}) {
+        EXPECT_FLOAT_EQ(relaunched.object(name).local_scale().x, 1.0f) << name;
+        EXPECT_FLOAT_EQ(relaunched.alpha(name), 1.0f) << name;
+    }
 }
 
 TEST(Stage2Puzzles, ARelaunchShowsEverySolvedPuzzleOpenWithoutASound) {
@@ -381,7 +429,7 @@ TEST(Stage2Puzzles, ARelaunchShowsEverySolvedPuzzleOpenWithoutASound) {
     EXPECT_TRUE(game.sounds().played.empty());
     const std::vector<std::string> shown = {"Panel0_BluePanel_Open", "Panel2_OrangePanel_Open", "DoorBoxPanel_GreenRamp",
                                             "FrameBoxBase", "Strage1_Migiue_Open", "Labo_Bed4Number_Open",
-                                            "Cube_Top_FutaOmote", "CubeItem_OnCLick_Key", "FrameBoxBase_Strage2",
+                                            "Cube_Top_FutaOmote", "Cube_FrontKeyhole", "CubeItem_OnCLick_Key", "FrameBoxBase_Strage2",
                                             "OnClick_Strage3_Item_Key", "Strage_Parent_0"};
     const std::vector<std::string> hidden = {"Panel0_BluePanel_Close", "Panel2_OrangePanel_Close", "Img_OnClick_Use_Goggle",
                                              "Img_OnClick_Use_GoggleWhiteBox", "LiquidBox_Board_Default",

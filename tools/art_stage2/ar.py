@@ -202,23 +202,44 @@ def build():
     a("nano_warning", 560, 50, warn, "its warning strip (ExitDispSozai[6])")
 
     # ---- the map hint ----
-    # The hall map's plan as the goggle draws it, laid out as the printed map (tank room top
-    # left, storage rooms 3 2 1 top right, the hall across, labo and exit below), centred on
-    # storage room 2, where the glovebox is: the zoom steps grow about that point.
-    k = 0.42
-    cx, cy = 260, 270
+    a("map_wire", MAP_W, MAP_H, map_window(), "the hall map as the goggle draws it: a lit window on the storage rooms, "
+      "storage room 2's hatch mark ringed at its centre, a readout for the digit in its lower right corner")
 
-    def room(dx, dy, w, h, label, col=HUD, sw=2, op=1):
-        x, y = cx + dx * k - w * k / 2, cy + dy * k - h * k / 2
-        return (R(x, y, w * k, h * k, "#03100d", 4, col, sw, op=0.8 * op)
-                + (T(x + w * k / 2, y + 14, label, 13, col, font=MONO, op=op) if label else ""))
-    mp = room(-227, 51, 197, 219, "TANK") + room(43, -3, 307, 112, "", HUD, 1.5, 0.6)
-    mp += room(-61, 0, 60, 80, "3", HUD, 1.5, 0.7) + room(85, 0, 60, 80, "1", HUD, 1.5, 0.7)
-    mp += room(-64, 312, 523, 120, "HALL") + room(-197, 501, 256, 168, "LABO", HUD, 1.5, 0.7)
-    mp += room(75, 501, 245, 168, "EXIT", "#34d870", 2)
-    mp += R(cx - 22, cy - 30, 44, 60, "#0b2f2a", 4, GLOW, 3) + T(cx, cy - 40, "ST.2", 12, GLOW, font=MONO)
-    mp += C(cx, cy, 46, "none", GLOW, 3) + C(cx, cy, 62, "none", HUD, 1.5, op=0.5) + goggle_mark(cx, cy, 0.55, GLOW)
-    a("map_wire", 520, 540, mp, "the hall map as the goggle draws it; storage room 2 with the glovebox mark at the centre, ringed")
+
+# The map hint's window: the printed map's storage row seen closer, drawn so that storage
+# room 2's cell is at the picture's centre, about which the item manager zooms it; the
+# readout sits where AR_MapHint_text is (ar_layout.MAP_DIGIT).
+MAP_W, MAP_H = 196, 250
+MAP_FOCUS = (50, -198)  # storage room 2's cell centre on the printed map
+MAP_K = 0.5
+
+
+def map_window():
+    cx, cy = MAP_W / 2, MAP_H / 2
+
+    def at(px, py):
+        return cx + (px - MAP_FOCUS[0]) * MAP_K, cy + (py - MAP_FOCUS[1]) * MAP_K
+
+    def room(px, py, w, h, fill="none", col=HUD, sw=1.5):
+        x, y = at(px, py)
+        return R(x, y, w * MAP_K, h * MAP_K, fill, 2, col, sw)
+
+    b = R(2, 2, MAP_W - 4, MAP_H - 4, BACK, 10, HUD, 2.5)
+    b += R(7, 7, MAP_W - 14, MAP_H - 14, "none", 6, HUD, 1, op=0.4)
+    plan = room(-240, -270, 180, 200) + room(-40, -270, 280, 130)
+    plan += room(-20, -226, 30, 56, "#0b2f2a") + room(100, -226, 60, 56, "#0b2f2a")
+    plan += T(*at(-5, -198), "3", 12, HUD, font=MONO) + T(*at(130, -198), "1", 14, HUD, font=MONO)
+    plan += room(20, -226, 60, 56, "#1f7a66", GLOW, 2.5)
+    b += G(plan, extra='clip-path="url(#map_inner)"')
+    b += '<clipPath id="map_inner"><rect x="8" y="8" width="%g" height="%g" rx="6"/></clipPath>' % (MAP_W - 16, MAP_H - 16)
+    b += T(cx, 58, "FLOOR MAP B3", 13, GLOW, font=MONO) + T(cx + 20, 98, "倉庫 1-3", 11, HUD) + T(26, 98, "水槽室", 9, HUD)
+    b += goggle_mark(cx, cy, 0.36, GLOW) + C(cx, cy, 16, "none", GLOW, 2)
+    b += T(cx, 150, "倉庫2", 10, GLOW)
+    dx, dy = lay.MAP_DIGIT
+    b += R(cx + dx - 28, cy - dy - 28, 56, 56, "#000", 8, GLOW, 2, op=0.9)
+    for x, y, sx, sy in ((12, 12, 1, 1), (MAP_W - 12, 12, -1, 1), (12, MAP_H - 12, 1, -1)):
+        b += PL([(x, y + sy * 16), (x, y), (x + sx * 16, y)], GLOW, 3)
+    return b
 
 
 if __name__ == "__main__":

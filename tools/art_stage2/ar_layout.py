@@ -124,10 +124,14 @@ def exit_explanation():
     ])
 
 
+# The map hint's digit, in the readout at its picture's lower right corner (from its centre).
+MAP_DIGIT = (64, -89)
+
+
 def map_hint():
-    return obj("AR_MapHint", comment="the hall map as the goggle draws it, centred on storage room 2's glovebox",
+    return obj("AR_MapHint", comment="the hall map as the goggle draws it, centred on storage room 2's hatch mark",
                image=img("ar/map_wire"), children=[
-        obj("AR_MapHint_text", [64, 36], text=text("", size=30, color="#ffffff", box=(60, 50))),
+        obj("AR_MapHint_text", list(MAP_DIGIT), text=text("", size=30, color="#ffffff", box=(52, 52))),
     ])
 
 

@@ -118,8 +118,12 @@ def tank_room():
 
     x, y = pic(*DOORBOX_COVER[:2])
     b = R(x - 250, y - 300, 500, 600, "#4b535a", 20, "#10151a", 4) + R(x - 230, y - 280, 460, 560, "#27324a", 12)
+    # Through each slot the edge of a wheel: the faces themselves are read one level down.
     for k, sym in enumerate(DOOR_PLATES):
-        b += R(x - 180 + k * 95, y - 150, 80, 110, "#dfe5e8", 6, "#10151a", 2) + mark(sym, x - 140 + k * 95, y - 180, 14)
+        sx = x - 180 + k * 95
+        b += R(sx, y - 150, 80, 110, "#10151a", 6, "#5d666d", 2) + R(sx + 10, y - 140, 60, 90, "#8f989f", 4)
+        b += "".join(L(sx + 12, y - 128 + i * 14, sx + 68, y - 128 + i * 14, "#5d666d", 3) for i in range(6))
+        b += R(sx + 10, y - 140, 60, 90, "#000", 4, op=0.25) + mark(sym, x - 140 + k * 95, y - 180, 14)
     b += T(x, y + 80, "DOOR", 44, "#8fc8ff", font=MONO)
     lx, ly = pic(*DOORBOX_LAMP)
     b += R(lx - 70, ly - 55, 140, 110, "#2a3138", 14) + C(lx, ly, 40, "#1b2430", "#10151a", 3)

@@ -332,9 +332,14 @@ def build_cube():
           "the lid lifted: an empty hollow (Cube_3rdTop_Futa2)")
     large("cube_lid_back", 500, 500, R(60, 60, 380, 380, "#8b959e", 14, "#3a4249", 4) + R(90, 90, 320, 320, "#6f787f", 8)
           + T(250, 250, "TOP SECRET", 34, "#1d2126"), "the back of the lid (Cube_Back2)")
-    large("cube_keyhole_panel", 240, 240, R(0, 0, 240, 240, "#4b535a", 10, "#1d2126", 3) + C(120, 110, 30, "#1d2126")
-          + PG([(108, 120), (132, 120), (126, 170), (114, 170)], "#1d2126") + C(120, 110, 20, "#0b0e11"),
-          "the lid's front once the keypad is solved: a keyhole (Cube_Top_FutaOmote)")
+    keyhole = (R(0, 0, 240, 240, "#4b535a", 10, "#1d2126", 3) + C(120, 110, 30, "#1d2126")
+               + PG([(108, 120), (132, 120), (126, 170), (114, 170)], "#1d2126") + C(120, 110, 20, "#0b0e11"))
+    large("cube_keyhole_panel", 240, 240, keyhole, "the lid's front once the keypad is solved: a keyhole (Cube_Top_FutaOmote)")
+    # The same plate laid on the overview's top face: its corners go to the lit square's
+    # corners (top, right, bottom, left) of cube_front.
+    on_top_face = "matrix(0.34375 0.16875 -0.34375 0.16875 250 132)"
+    large("cube_front_keyhole", 500, 500, G(keyhole, on_top_face),
+          "the opened lid with its keyhole on the overview's top face (Cube_FrontKeyhole)")
     large("cube_key_before", 140, 220, G(draw("Key"), "translate(70 110) rotate(-90) scale(2) translate(-50 -50)"),
           "the key held in front of the keyhole")
     large("cube_key_in", 140, 140, C(70, 70, 26, "url(#gold)", "#8e6c12", 2) + C(70, 70, 10, "#2b2118") + R(64, 92, 12, 40, "url(#gold)", 2),

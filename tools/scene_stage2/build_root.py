@@ -101,10 +101,6 @@ def build_ui():
 
 # ---- the item view (itemviews.json) -------------------------------------------------------
 
-def back_button(name, pos, arg):
-    return obj(name, pos, image=img("items/back_arrow"), button=button(ITEMS, "OnClickLargeItem", arg))
-
-
 def driver_view():
     return obj("Image_Large_Driver", PARKED_LARGE, image=img("items/driver_front"),
                button=button(ITEMS, "OnClickLargeItem", "Driver", [440, 440]))
@@ -192,8 +188,11 @@ def cube_view():
     ]
     return obj("Image_Large_Cube", PARKED_LARGE, image=img("items/cube_front"),
                button=button(ITEMS, "OnClickLargeItem", "Cube_3rdTop", [440, 440]), children=[
+        obj("Cube_FrontKeyhole", active=False, comment="the opened lid as the overview shows it, under the top view",
+            image=img("items/cube_front_keyhole")),
         obj("Cube_3rdTop", active=False, image=img("items/cube_top", blocks=True), children=top_kids),
-        back_button("Cube_Back", [0, -300], "Cube_Back"),
+        obj("Cube_Back", [0, -300], active=False, comment="shown with the top view, which it closes",
+            image=img("items/back_arrow"), button=button(ITEMS, "OnClickLargeItem", "Cube_Back")),
         obj("Cube_Back2", [0, -300], active=False, image=img("items/back_arrow"),
             button=button(ITEMS, "OnClickLargeItem", "Cube_Back2")),
     ])
@@ -380,7 +379,7 @@ PUZZLE_ROOM_LISTS = {
     "Strage1_Panel_Button_Images": 4, "Strage3_Box_Button": 4, "LiquidBox_Button": 5, "Labo_Bed4Number": 4,
 }
 PUZZLE_OWN_REFS = ["TankRoom6Pad_Rot_Default", "Strage2_3Number_GreenButton", "CubeItem_Top_Img",
-                   "CubeItem_OnCLick_Key", "Cube_Top_FutaOmote", "AR_ItemTextContent", "AR_ItemTextFrame"]
+                   "CubeItem_OnCLick_Key", "Cube_Top_FutaOmote", "Cube_FrontKeyhole", "AR_ItemTextContent", "AR_ItemTextFrame"]
 PUZZLE_OWN_LISTS = {"TankRoom6Pad_DialImages": 7, "WhiteBoxButtonImages": 3, "Strage2_3Number": 3,
                     "CubeItem_Top_Button": 4}
 
