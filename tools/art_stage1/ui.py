@@ -12,14 +12,16 @@ def build():
         svg(f"ui/arrow_{d}.svg", 100, 100, arrow_btn(d), f"{d} arrow button")
     svg("ui/button_menu.svg", 100, 100, R(4, 4, 92, 92, "#000", 20, op=0.4) + "".join(R(24, 28 + k * 18, 52, 8, P["white"], 4) for k in range(3)), "menu button")
     svg("ui/button_hint.svg", 100, 100, R(4, 4, 92, 92, "#000", 20, op=0.4) + C(50, 42, 22, "#ffe27a") + R(40, 62, 20, 16, "#d9d2c0", 4) + T(50, 42, "?", 28, P["ink"]), "hint button (a light bulb)")
-    # Only the top 93 units of the frame are on the screen; the slots sit in them, under the
-    # icons, which show 18 units above the slots' centre line y -612.
+    # Only the top 93 units of the frame are on the screen; the slots sit whole in them, under
+    # the icons, which show 18 units above the slots' centre line y -612. The slots stand evenly
+    # 100 apart from -300 to 200; each icon's place is within 5 units of its slot's middle.
     frame = R(0, 0, 720, 130, "#2d2218", 0) + R(0, 0, 720, 6, P["woodl"])
-    for x in [-300, -205, -101, 0, 101, 200]:
-        frame += R(360 + x - 44, 8, 88, 82, "#4a3a2a", 10, "#7a6248", 3)
-    svg("ui/itembox_frame.svg", 720, 130, frame, "item box frame: six slots at X -300, -205, -101, 0, 101, 200 (centre of the frame at (0, -612)), drawn in the part above the screen's edge")
+    for k in range(6):
+        x = -300 + 100 * k
+        frame += R(360 + x - 44, 9, 88, 76, "#4a3a2a", 10, "#7a6248", 3) + R(360 + x - 40, 12, 80, 8, "#000", 6, op=0.2)
+    svg("ui/itembox_frame.svg", 720, 130, frame, "item box frame: six whole slots 100 apart at X -300 … 200 under the icons' places -300, -205, -101, 0, 101, 200 (centre of the frame at (0, -612)), drawn in the part above the screen's edge")
     svg("ui/itembox_turn.svg", 70, 88, R(2, 2, 66, 84, "#4a3a2a", 10, "#7a6248", 3) + PG([(46, 26), (20, 44), (46, 62)], P["white"]), "item box page button (points left, back to page 1, as page 2 shows it; turned 180 on page 1)")
-    svg("ui/item_select_frame.svg", 96, 132, R(4, 5, 88, 84, "none", 12, "#ffd23a", 6), "selection frame on the selected slot (drawn in the top, round the icon)")
+    svg("ui/item_select_frame.svg", 96, 132, R(4, 6, 88, 78, "none", 12, "#ffd23a", 6), "selection frame on the selected slot (drawn in the top, round the icon)")
     svg("ui/item_effect_select.svg", 600, 600, '<defs><radialGradient id="hl"><stop offset="0" stop-color="#fff6cf" stop-opacity="0.55"/><stop offset="1" stop-color="#fff6cf" stop-opacity="0"/></radialGradient></defs>' + C(300, 300, 300, "url(#hl)"), "highlight behind an item opened from the box")
     svg("ui/item_effect_back.svg", 720, 1280, R(0, 0, 720, 1280, "#10131a", op=0.72), "tinted backdrop behind the item view")
     for i, (n, op) in enumerate([(12, 0.28), (16, 0.22), (8, 0.35)]):
