@@ -247,7 +247,10 @@ def wall3():
     s += R(532, 184, 160, 210, "#9fc3cf", 3, P["woodl"], 6) + L(612, 184, 612, 394, P["woodl"], 5)
     s += R(536, 300, 40, 86, "#7c3a2f") + R(578, 290, 30, 96, "#3b5f8a")
     s += R(532, 410, 160, 200, "#3d2a1a")
-    s += C(568, 470, 26, P["gold"]) + C(612, 470, 10, P["gold"])
+    # the four golden disks in their square, as the close-up shows them
+    s += R(540, 424, 92, 92, "#6b4a2a", 4)
+    for dx, dy in ((0, 0), (44, 0), (0, 44), (44, 0 + 44)):
+        s += C(564 + dx, 448 + dy, 18, P["gold"], P["goldd"], 2) + C(564 + dx, 448 + dy, 5, P["goldd"])
     s += PA("M646 440 h30 v18 q0 20 -15 24 v20 h10 v8 h-30 v-8 h10 v-20 q-15 -4 -15 -24 z", P["gold"])
     for i, c in enumerate(["#a23b3b", "#3d6b9a", "#4f8a4f", "#b08a3a", "#6f4f9a", "#aa5b2a"]):
         s += R(540 + i * 24, 530, 20, 72, c)
