@@ -1,6 +1,7 @@
 """The island's close-ups (720x1080 each, placed like the walls): everything that does not
 move. The moving and changing parts are in parts.py; both draw at island_layout's places."""
 from island_lib import *
+from wide_pieces import doorway
 from content_lib import outdoor as O
 
 W, H = VIEW_W, VIEW_H
@@ -51,7 +52,8 @@ def panel1_yashinoki():
     s = O.sky(W, 700, "p1y") + O.sea(0, 640, W, 160, "p1ysea") + O.sand(0, 780, W, 300, "p1ysd", seed=3)
     s += O.soft_shadow(380, 1010, 200, 30, "p1ysh", 0.4)
     s += O.palm_trunk(360, 1030, 380, 130, 130, "p1ytr")
-    for cx, cy in ((350, 150), (405, 142), (380, 175), (425, 170)):
+    # the coconut at (380, 175) is laid over the crown until it falls (wide_pieces.py)
+    for cx, cy in ((350, 150), (405, 142), (425, 170)):
         s += O.coconut(cx, cy, 26)
     s += O.palm_crown(380, 120, 330, "p1ycr")
     for b, id in ((LAY.PALM_BOX2, "p1yb2"), (LAY.PALM_BOX1, "p1yb1")):
@@ -256,7 +258,7 @@ def panel1_boat():
     s += R(bx - 105, by - 75, 230, 170, "#2f5f8a", 16, "#163049", 3)
     s += G(R(bx - 70, by - 46, 150, 100, "#f3f1e6", 6, "#6b6450", 2) + R(bx - 40, by - 20, 90, 50, "#b3aa93", 2), f"rotate(-8 {bx} {by})")
     lx, ly = vp(*LAY.BOAT_LADDER[:2])
-    s += R(lx - 60, ly - 120, 16, 240, "#9aa3a7", 6) + R(lx + 44, ly - 120, 16, 240, "#9aa3a7", 6)
+    # the ladder itself is laid over the boat while it hangs there (wide_pieces.py)
     s += R(lx - 70, ly - 130, 140, 20, IRON, 6) + C(lx - 40, ly - 120, 6, "#d2d7da") + C(lx + 40, ly - 120, 6, "#d2d7da")
     ex, ey = vp(*LAY.BOAT_ENGINE[:2])
     s += R(ex - 150, ey - 100, 300, 200, "#5d6a72", 14, "#2f363a", 3)
@@ -372,10 +374,9 @@ def panel2_left():
     s += defs(lgrad("p2ld", [(0, "#8a6a45"), (1, "#5a4028")])) + R(x, y, w, h, "url(#p2ld)", 4, "#2e2014", 3)
     for k in range(1, 5):
         s += L(x + w * k / 5, y + 6, x + w * k / 5, y + h - 6, "#3a2816", 2, op=0.6)
+    # the recess; its screwed panel is laid over it until it comes off (wide_pieces.py)
     px, py, pw, ph = box_rect(LAY.LEFT_PANEL)
-    s += R(px, py, pw, ph, "#8d959a", 6, "#363c40", 3)
-    for cx, cy in ((px + 22, py + 22), (px + pw - 22, py + 22), (px + 22, py + ph - 22), (px + pw - 22, py + ph - 22)):
-        s += C(cx, cy, 10, "#d2d7da", "#363c40", 2)
+    s += R(px, py, pw, ph, "#1a130c", 6, "#2e2014", 3) + R(px, py, pw, 16, "#000", 6, op=0.5)
     ux, uy, uw, uh = box_rect(LAY.LEFT_UNDER)
     s += R(x, y + h - 30, w, 30, "#0d0a06")
     s += glint(ux + uw * 0.6, y + h - 14, 6)
@@ -473,12 +474,8 @@ def panel2_box3():
 def panel2_right():
     s = stone_bg("p2rw", 55) + ground("p2rg", 950)
     x, y, w, h = box_rect(LAY.RIGHT_DOOR)
-    s += R(x - 20, y - 20, w + 40, h + 20, "#6f6552", 8, "#3b3428", 3) + R(x, y, w, h, "#8c8471", 4, "#2e2014", 3)
-    tw = (w - 30) / 3
-    for i in range(3):
-        for j in range(3):
-            s += R(x + 15 + i * tw + 3, y + 40 + j * tw + 3, tw - 6, tw - 6, "#b3aa93", 4, "#5e5644", 2)
-    s += R(x + w / 2 - 40, y + h - 90, 80, 36, "#3a3325", 8)
+    # the doorway; the tiled leaf is laid over it while the door is shut (wide_pieces.py)
+    s += R(x - 20, y - 20, w + 40, h + 20, "#6f6552", 8, "#3b3428", 3) + doorway(x, y, w, h)
     px, py, pw, ph = box_rect(LAY.RIGHT_PLATE)
     s += R(px, py, pw, ph, "#8a4a23", 6, "#3d2010", 3)
     for k in range(6):

@@ -176,3 +176,19 @@ GAUGE_REST_X = 221
 GAUGE_END_X = -227
 GAUGE_Y = [302, -284]
 BIRD_BUTTONS = [(-150, 10, 150, 150), (150, 10, 150, 150)]
+
+# ---- the walls' own pictures of what their close-ups change (picture coordinates x, y, w, h)
+# Each is cut from the wall at this box and laid back over it while the close-up shows the
+# same state.
+WIDE_PIECES = {
+    "wide_wall0_loose_stone": (150, 875, 170, 120),   # the loose stone before the big one
+    "wide_boat_ladder": (28, 764, 134, 252),          # the boarding ladder on the boat's side
+    "wide_wall2_doorleft_panel": (64, 538, 122, 150),  # the screwed panel on the left door
+    "wide_wall2_doorright_leaf": (547, 497, 146, 397),  # the right door's tiled leaf
+    "wide_wall2_ironbox_closed": (556, 800, 160, 128),  # the iron box at the right door's foot
+    "wide_wall2_ironbox_open": (556, 800, 160, 128),
+    "wide_left_doorpanel": (186, 316, 308, 298),      # Panel2_Left: the door's panel
+    "wide_right_doorleaf": (157, 227, 326, 526),      # Panel2_Right: the tiled leaf
+    "wide_right_ironbox_open": (150, 780, 372, 244),  # Panel2_Right: the iron box, lid up
+    "wide_palm_coconut": (350, 146, 60, 60),          # Panel1_Yashinoki: the coconut that falls
+}

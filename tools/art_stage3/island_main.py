@@ -10,6 +10,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import closeups  # noqa: E402
 import parts  # noqa: E402
 import walls  # noqa: E402
+import wide_pieces  # noqa: E402
 from island_lib import WRITER  # noqa: E402
 
 
@@ -17,6 +18,7 @@ def main():
     walls.build()
     closeups.build()
     parts.build()
+    wide_pieces.build()
     print("wrote %d island pictures" % len(WRITER.files))
 
 

@@ -1,6 +1,7 @@
 """The island's four walls (views of the island, 720x1080 each): the beach, the palm and
 the pier, the stone building, the open sea."""
 from island_lib import *
+from wide_pieces import doorway
 from content_lib import outdoor as O
 
 
@@ -97,10 +98,12 @@ def wall2():
     s = O.sky(720, 900, "s2") + O.cloud(600, 90, 0.8, id="s2c")
     s += O.sand(0, 880, 720, 200, "s2sd", seed=11)
     s += building(20, 180, 680, 720, "s2b")
-    s += stone_door(50, 500, 150, 390, "s2dl", panel=True)
-    s += stone_door(550, 500, 140, 390, "s2dr", tiles=True)
-    # the right door's iron box at its foot and the plate beside it
-    s += iron_box(568, 830, 104, 56, "s2ib")
+    # The left door's panel, the right door's leaf and the iron box at its foot are laid
+    # over the wall in the state their close-ups show (wide_pieces.py): under them, the
+    # recess behind the panel and the open doorway.
+    s += stone_door(50, 500, 150, 390, "s2dl")
+    s += R(50 + 150 * 0.15, 500 + 390 * 0.12, 150 * 0.7, 390 * 0.34, "#1a130c", 4, "#2e2014", 2)
+    s += R(536, 486, 168, 404, "#6f6552", 6, "#3b3428", 3) + doorway(550, 500, 140, 390)
     s += R(662, 360, 30, 44, "#8a4a23", 3, "#3d2010", 2)
     # the pipes and the wall box in the middle
     s += R(240, 200, 22, 470, "#6f777c", 8, "#2f3437", 2) + R(244, 200, 6, 470, "#b9c0c4", 3, op=0.6)

@@ -20,6 +20,7 @@ sys.path.insert(0, os.path.join(HERE, "..", "art_stage3"))
 from content_lib import scene  # noqa: E402
 from content_lib.scene import CANVAS, ITEMS, PUZZLES, PICTURE_CENTRE, PICTURE_SIZE, INVISIBLE, Node  # noqa: E402
 import island_layout as LAY  # noqa: E402
+import wide_pieces  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 OUT_DIR = os.path.join(ROOT, "content", "scenes", "Stage3")
@@ -97,6 +98,36 @@ def closeup(name, wall, level, kids=(), active=None, under=()):
     return v
 
 
+# The walls' own pictures of what their close-ups change, each shown exactly while the
+# object it follows is shown ("shown") or hidden ("hidden"): (picture, followed, when).
+WIDE_FOLLOWS = [
+    ("Panel0_LooseStone", "Field_Item_Stone", "shown"),
+    ("Panel1_Boat_Ladder", "Field_Item_Hashigo", "shown"),
+    ("Panel1_Yashinoki_Coconut", "Ground_Yashinomi", "hidden"),
+    ("Panel2_DoorLeftPanel", "Panel2_DoorLeft_Panel", "shown"),
+    ("Panel2_Left_DoorPanel", "Panel2_DoorLeft_Panel", "shown"),
+    ("Panel2_DoorRightLeaf", "Door_Right_Base", "shown"),
+    ("Panel2_Right_DoorLeaf", "Door_Right_Base", "shown"),
+    ("Panel2_IronBoxClosed", "Panel2_BoxKey_Close", "shown"),
+    ("Panel2_IronBoxOpen", "Panel2_BoxKey_Open", "shown"),
+    ("Panel2_Right_IronBoxOpen", "Panel2_BoxKey_Open", "shown"),
+]
+
+
+def wide_piece(name, sprite):
+    """One of WIDE_FOLLOWS' pictures, drawn at its place on the wall or close-up."""
+    x, y, w, h = LAY.WIDE_PIECES[sprite]
+    return picture(name, "parts/" + sprite, wide_pieces.view_pos(sprite), (w, h))
+
+
+def wide_follower():
+    """The controller that keeps WIDE_FOLLOWS' pictures in step (placed in the root scene)."""
+    params = {"shown_while_shown": {}, "shown_while_hidden": {}}
+    for picture_name, followed, when in WIDE_FOLLOWS:
+        params["shown_while_" + when][picture_name] = followed
+    return {"class": "WideViewFollower", "params": params}
+
+
 def box(cx, cy, w, h):
     return (cx, cy, w, h)
 
@@ -112,6 +143,7 @@ def wall0():
     rest = LAY.STONE0_REST
     return [
         view("Panel0", 0, 0, "walls/wall0", [
+            wide_piece("Panel0_LooseStone", "wide_wall0_loose_stone"),
             says("OnClickMessage_Panel0_Jungle", LAY.W0_JUNGLE, "ジャングルは深くて進めない"),
             opens("Panel0_Stone", LAY.W0_STONE),
         ]),
@@ -179,6 +211,7 @@ def palm():
     cb = LAY.CROWN_BUNCH
     return [
         closeup("Panel1_Yashinoki", 1, 1, [
+            wide_piece("Panel1_Yashinoki_Coconut", "wide_palm_coconut"),
             opens("Panel1_Yashinoki_Upper", LAY.PALM_CROWN),
             opens("Panel1_Box2", LAY.PALM_BOX2),
             opens("Panel1_Box1", LAY.PALM_BOX1),
@@ -256,6 +289,7 @@ def boat():
     key, slot, start = LAY.CONSOLE_KEY, LAY.CONSOLE_SLOT, LAY.CONSOLE_START
     return [
         closeup("Panel1_Boat", 1, 3, [
+            wide_piece("Panel1_Boat_Ladder", "wide_boat_ladder"),
             opens("Panel1_Boat_Hint1", LAY.BOAT_CARD),
             opens("Panel1_Boat_Panel", LAY.BOAT_CONSOLE),
             opens("Panel1_Boat_Fuel", LAY.BOAT_FUELCAP),
@@ -296,6 +330,10 @@ def wall2():
     lb = LAY.W2_LADDER
     return [
         view("Panel2", 2, 0, "walls/wall2", [
+            wide_piece("Panel2_DoorLeftPanel", "wide_wall2_doorleft_panel"),
+            wide_piece("Panel2_DoorRightLeaf", "wide_wall2_doorright_leaf"),
+            wide_piece("Panel2_IronBoxClosed", "wide_wall2_ironbox_closed"),
+            wide_piece("Panel2_IronBoxOpen", "wide_wall2_ironbox_open"),
             says("OnClickMessage_Panel2_Roof", LAY.W2_ROOF_EDGE, "屋根の上に何かありそうだ。高くて手が届かない"),
             opens("Panel2_Left", LAY.W2_LEFT),
             opens("Panel2_Center", LAY.W2_CENTER),
@@ -309,6 +347,7 @@ def wall2():
             opens("Panel2_Roof", LAY.LADDER_CLIMB, name="OnClick_Panel2_Roof"),
         ]),
         closeup("Panel2_Left", 2, 1, [
+            wide_piece("Panel2_Left_DoorPanel", "wide_left_doorpanel"),
             opens("Panel2_DoorLeft", LAY.LEFT_PANEL),
             opens("Panel2_DoorLeftUnder", LAY.LEFT_UNDER),
             opens("Panel2_Stone2", LAY.LEFT_STONE),
@@ -318,6 +357,8 @@ def wall2():
             opens("Panel2_Box3", LAY.CENTER_BOX3),
         ]),
         closeup("Panel2_Right", 2, 1, [
+            wide_piece("Panel2_Right_DoorLeaf", "wide_right_doorleaf"),
+            wide_piece("Panel2_Right_IronBoxOpen", "wide_right_ironbox_open"),
             opens("Panel2_DoorRight", LAY.RIGHT_DOOR),
             opens("Panel2_Right_Hint", LAY.RIGHT_PLATE),
             opens("Panel2_DoorUnder", LAY.RIGHT_BOX),

@@ -35,6 +35,7 @@ sys.path.insert(0, os.path.join(HERE, ".."))
 from content_lib import stage_ui as su  # noqa: E402
 from content_lib.stage_ui import obj, image, button, text, include, fragment  # noqa: E402
 from content_lib.scene import write_json  # noqa: E402
+import build_room  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 SCENES = os.path.join(ROOT, "content", "scenes")
@@ -465,6 +466,8 @@ def build_root():
             image=image(color=[1, 1, 1, 1])),
         item_manager(),
         solve_manager(),
+        obj("WideViews", comment="keeps the walls' own pictures in step with what their close-ups show",
+            controllers=[build_room.wide_follower()]),
         audio_manager(),
         su.ads_manager(),
         su.scene_manager(),
