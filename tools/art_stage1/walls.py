@@ -224,21 +224,36 @@ def wall3():
     s += wood(30, 620, 200, 260, P["wood"], 6, grain=False) + R(24, 612, 212, 12, P["woodl"], 4)
     for i in range(3):
         yy = 636 + i * 80
-        s += wood(42, yy, 176, 70, P["wood2"]) + R(110, yy + 30, 40, 10, P["brass"], 4) + R(112, yy + 31, 36, 3, "#fff", 2, op=0.35)
+        s += wood(42, yy, 176, 70, P["wood2"])
+        # each drawer's lock as its close-up shows it: the keypad, the clover, the six wheels
+        if i == 0:
+            s += R(116, yy + 20, 28, 30, "#33383e", 3) + "".join(C(122 + (k % 3) * 8, yy + 27 + (k // 3) * 7, 2, "#9aa0a8") for k in range(12))
+        elif i == 1:
+            s += "".join(C(130 + dx, yy + 35 + dy, 6, "#3d8a4a") for dx, dy in ((0, -7), (7, 0), (0, 7), (-7, 0)))
+        else:
+            s += R(84, yy + 27, 92, 16, P["metald"], 3) + "".join(R(88 + k * 14.5, yy + 30, 11, 10, "#2a2a2a", 1) for k in range(6))
     # the photo in its frame as the close-up shows it: the cake with its candles, two people
     s += R(50, 540, 62, 80, P["woodd"], 4) + R(58, 548, 46, 60, "#f6d9a6") + R(58, 548, 46, 16, "#f0b8c2")
     s += R(70, 588, 22, 12, "#ffffff", 2) + "".join(R(71 + k * 5, 581, 2, 7, "#e2564a") for k in range(5))
     s += C(64, 584, 4, "#e9c19a") + R(61, 588, 7, 12, "#3b78cc", 2) + C(98, 584, 4, "#d8a77c") + R(95, 588, 7, 12, "#e2564a", 2)
-    s += E(172, 612, 30, 8, P["metald"]) + PA("M150 612 C148 560 160 540 172 540 C186 540 196 560 194 612 Z", "#c8c2b6")
-    s += C(172, 538, 16, "#c8c2b6")
+    from cu2 import statue_pic  # the beckoning cat as its close-up draws it (cu2 draws on this module)
+    s += E(172, 612, 26, 5, "#000", op=0.2) + statue_pic(172, 614, 0.18)
     # desk
     s += R(244, 600, 266, 24, P["woodl"], 4) + R(244, 600, 266, 4, "#fff", 2, op=0.3) + R(252, 624, 250, 6, "#000", op=0.15)
-    s += wood(252, 624, 124, 64, P["wood"]) + R(290, 650, 48, 14, P["metald"], 3)
+    s += wood(252, 624, 124, 64, P["wood"]) + R(290, 648, 48, 16, P["metald"], 3)
+    s += "".join(R(294 + k * 11, 651, 8, 10, "#2a2a2a", 1) for k in range(4))  # the left drawer's four wheels
     s += R(252, 688, 16, 190, P["wood2"]) + R(252, 688, 5, 190, "#fff", op=0.12)
     s += wood(386, 624, 116, 256, P["wood"], grain=False)
     for i, hgt in enumerate([70, 84, 84]):
         yy = [632, 706, 794][i]
-        s += wood(394, yy, 100, hgt - 6, P["wood2"]) + R(428, yy + hgt / 2 - 8, 32, 8, P["brass"], 3)
+        s += wood(394, yy, 100, hgt - 6, P["wood2"])
+        if i == 0:
+            s += R(428, yy + hgt / 2 - 8, 32, 8, P["brass"], 3)
+        else:  # the wheel locks of drawers 2 (five wheels) and 3 (three), as their close-ups show
+            n = 5 if i == 1 else 3
+            w = n * 9 + 6
+            s += R(444 - w / 2, yy + hgt / 2 - 11, w, 16, P["metald"], 3)
+            s += "".join(R(444 - w / 2 + 4 + k * 9, yy + hgt / 2 - 8, 7, 10, "#2a2a2a", 1) for k in range(n))
     s += R(262, 556, 40, 44, P["paper"], 3, P["ink"], 2)
     s += R(420, 566, 70, 34, P["metal"], 4, P["metald"], 2)
     s += PA("M330 600 L340 520 L376 500", "none", P["metald"], 5) + PG([(366, 490), (404, 496), (390, 528)], P["yellow"])
