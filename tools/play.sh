@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ "${1:-}" = "--web" ]; then
-  ./web/install-deps.sh
+  ./tools/install-deps.sh
   ./web/build.sh build-web
   exec node web/serve.mjs build-web/site "${2:-8080}"
 fi

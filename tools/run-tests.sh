@@ -3,7 +3,8 @@
 # harness scripts (walkthroughs, relaunch runs, screenshots), the generated content's
 # checks (tools/check-content.sh), a build of the engine core
 # with clang and libc++ (the toolchain of the browser build), and a short run of the
-# reliability suite (tools/reliability.sh).
+# reliability suite (tools/reliability.sh), and the browser version's tests in Chromium
+# (tools/web-tests.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./tools/install-deps.sh
@@ -24,3 +25,6 @@ ctest --test-dir build -j "$jobs" --output-on-failure
 
 # The save under kills at random moments, damaged saves, read-only places and full disks.
 ./tools/reliability.sh --build build
+
+# The browser version built with emscripten and played in Chromium (two or three minutes).
+DEGUCHI_WEB_JOBS="$jobs" DEGUCHI_DESKTOP="$PWD/build/apps/deguchi/deguchi" ./tools/web-tests.sh

@@ -9,7 +9,7 @@
 #                    Stage 1 and what a start downloads
 set -euo pipefail
 cd "$(dirname "$0")/.."
-./web/install-deps.sh
+./tools/install-deps.sh
 ./web/build.sh build-web
 export DEGUCHI_WEB_SITE="$PWD/build-web/site"
 node --test web/test/browser.test.mjs
