@@ -12,8 +12,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// `file` was found under `base`, so the id is its path below it, worked out from the
+// names alone (fs::relative asks the file system about every component of both).
 std::string content_id(const fs::path& base, const fs::path& file) {
-    fs::path rel = fs::relative(file, base);
+    fs::path rel = file.lexically_relative(base);
     rel.replace_extension();
     return rel.generic_string();
 }
@@ -122,7 +124,7 @@ std::vector<std::string> ContentLibrary::scan() {
         if (fs::is_directory(videos, ec)) {
             for (auto& entry : fs::recursive_directory_iterator(videos, ec)) {
                 if (!entry.is_regular_file() || entry.path().filename() != "clip.json") continue;
-                const std::string id = fs::relative(entry.path().parent_path(), videos).generic_string();
+                const std::string id = entry.path().parent_path().lexically_relative(videos).generic_string();
                 if (videos_.count(id)) continue;
                 std::ifstream in(entry.path());
                 auto json = nlohmann::json::parse(in, nullptr, false);

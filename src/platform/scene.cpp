@@ -46,12 +46,6 @@ Object& Scene::create(std::string name, Object* parent) {
     return *slot.object;
 }
 
-Object* Scene::get(ObjectHandle handle) const {
-    if (!handle.valid() || handle.index >= slots_.size()) return nullptr;
-    const Slot& slot = slots_[handle.index];
-    return slot.generation == handle.generation ? slot.object.get() : nullptr;
-}
-
 Object* Scene::find(const std::string& name_or_path) const {
     const auto slash = name_or_path.find('/');
     const std::string_view first = std::string_view(name_or_path).substr(0, slash);

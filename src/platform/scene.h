@@ -31,7 +31,11 @@ public:
 
     // Objects.
     Object& create(std::string name, Object* parent = nullptr);
-    Object* get(ObjectHandle handle) const;
+    Object* get(ObjectHandle handle) const {
+        if (!handle.valid() || handle.index >= slots_.size()) return nullptr;
+        const Slot& slot = slots_[handle.index];
+        return slot.generation == handle.generation ? slot.object.get() : nullptr;
+    }
     // The first object in tree order with that name, or the object at a "A/B/C" path
     // (each step a child's name; the first step may be any object's name).
     Object* find(const std::string& name_or_path) const;
