@@ -269,8 +269,9 @@ def hintpicture():
 
 def toiletdoor():
     s = backdrop("#e2d3b5")
-    s += R(120, 60, 480, 1000, "#f3ece0", 8, "#b9a888", 8)
-    s += R(240, 120, 240, 90, "#4e7fb8", 10) + T(360, 165, "WC", 56, P["white"])
+    # the door's top stays below the hint and menu buttons
+    s += R(120, 116, 480, 944, "#f3ece0", 8, "#b9a888", 8)
+    s += R(240, 150, 240, 84, "#4e7fb8", 10) + T(360, 192, "WC", 56, P["white"])
     # the two key plates
     for i, (col, sym) in enumerate([(P["red"], "circle"), (P["green"], "triangle")]):
         y = 300 + i * 150
@@ -283,7 +284,7 @@ def toiletdoor():
     # knob (lever)
     s += C(220, 620, 34, P["metal"], P["metald"], 4) + R(90, 606, 130, 28, P["metal"], 14, P["metald"], 4)
     svg("closeups/panel2_rouka_toiletdoor.svg", 720, 1080, s, "toilet door: red (●) and green (▲) key plates, the ONE TIME KEY wheel panel, lever knob")
-    o = R(120, 60, 480, 1000, "#1c1f24", 8) + PG([(120, 60), (20, 20), (20, 1080), (120, 1060)], "#f3ece0", "#b9a888", 6)
+    o = R(120, 116, 480, 944, "#1c1f24", 8) + PG([(120, 116), (20, 96), (20, 1080), (120, 1060)], "#f3ece0", "#b9a888", 6)
     o += R(200, 600, 320, 300, "#f5f5f5", 40) + E(360, 600, 150, 60, "#ffffff", "#cccccc", 6) + R(250, 300, 220, 240, "#eeeeee", 16)
     svg("closeups/toilet_door_open.svg", 720, 1080, o, "overlay: the toilet door swung open (first entry)")
     spot("Panel2_Rouka_ToiletDoor", "OnClick_Panel2_Rouka_ToiletKey1", "open close-up `Panel2_Rouka_ToiletKey1` (red plate)", 430, 290, 140, 140)

@@ -43,7 +43,7 @@ def upperkeydoor():
     svg("closeups/panel3_bookshelf_upperkeydoor.svg", 720, 1080, s, "glass cabinet doors with a small keyhole; a thick book is seen through the glass")
     svg("closeups/bookshelf_keydoor_knob_close.svg", 80, 80, C(40, 40, 34, P["brass"], P["brassd"], 4) + R(10, 34, 60, 12, P["brassd"], 6), "cabinet knob, locked (level)")
     svg("closeups/bookshelf_keydoor_knob_open.svg", 80, 80, C(40, 40, 34, P["brass"], P["brassd"], 4) + R(34, 10, 12, 60, P["brassd"], 6), "cabinet knob, unlocked (upright)")
-    o = R(60, 120, 600, 840, "#3d2a1a") + PG([(80, 140), (10, 100), (10, 990), (80, 940)], "#a9cbd6", P["woodl"], 10) + PG([(640, 140), (710, 100), (710, 990), (640, 940)], "#a9cbd6", P["woodl"], 10)
+    o = R(60, 120, 600, 840, "#3d2a1a") + PG([(80, 140), (10, 118), (10, 972), (80, 940)], "#a9cbd6", P["woodl"], 10) + PG([(640, 140), (710, 118), (710, 972), (640, 940)], "#a9cbd6", P["woodl"], 10)
     o += R(80, 560, 560, 20, P["woodl"]) + R(80, 940, 560, 20, P["woodl"])
     svg("closeups/bookshelf_keydoor_open.svg", 720, 1080, o, "overlay: the glass doors open")
     v = "Panel3_BookShelf_UpperKeyDoor"
@@ -180,8 +180,9 @@ def scrap_content(idx, w=300, h=220):
     return s
 
 def largehint():
-    s = backdrop("#2d1f14") + R(40, 80, 640, 900, "#c9b48a", 12, P["woodl"], 10)
-    s += T(360, 150, "ONE TIME KEY", 44, P["ink"])
+    # the board's top edge stays below the hint and menu buttons
+    s = backdrop("#2d1f14") + R(40, 112, 640, 868, "#c9b48a", 12, P["woodl"], 10)
+    s += T(360, 156, "ONE TIME KEY", 44, P["ink"])
     s += R(250, 190, 220, 110, "#39414a", 14) + "".join(C(300 + k * 60, 245, 20, P["blue"]) for k in range(3))
     s += T(360, 330, "青いボタンを押す順番", 30, P["ink"], weight="normal")
     for k in range(4):
