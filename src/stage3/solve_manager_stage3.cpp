@@ -44,6 +44,9 @@ const TapStyle kHandleTopTap = style("Effect_Kacha", TapFeedback::blink(0.2f, 0.
 
 const TapFeedback kDoorRightJudgeFlash = TapFeedback::blink(0.2f, 0.1f);
 constexpr float kVerdictGuard = 2;
+// An opened door, lid or compartment comes forward over this long during play; the
+// scene-start restore shows it at once.
+constexpr float kComeForwardSeconds = 0.3f;
 constexpr float kDoorRightRetryGuard = 0.5f;
 
 // The pipe's lever: up, down and at rest; the last box's gauges: out and at rest.
@@ -149,6 +152,12 @@ void SolveManager_Stage3::set_alpha(const ObjectRef& target, float alpha) {
     if (Object* o = target.get()) set_alpha_now(tweens(), *o, alpha);
 }
 
+void SolveManager_Stage3::come_forward(Object& shown) { deguchi::come_forward(tweens(), shown, kComeForwardSeconds); }
+
+void SolveManager_Stage3::come_forward(const ObjectRef& shown) {
+    if (Object* o = shown.get()) come_forward(*o);
+}
+
 void SolveManager_Stage3::pop(Object* image, float out, float hold, float back) {
     if (!image) return;
     Sequence pop;
@@ -186,6 +195,7 @@ Task SolveManager_Stage3::Yashinoki_Box1_Event(std::string Mode) {
     return clear_sequence(std::move(Mode), opens_with("Effect_CanOpen", [this] {
                               Yashinoki_Box1_PanelBase->set_active(false);
                               Yashinoki_Box1_Panel_Open->set_active(true);
+                              come_forward(Yashinoki_Box1_Panel_Open);
                           }),
                           standard_failure(&yashinoki_box1, {.after_sound = 0.3f}));
 }
@@ -211,6 +221,7 @@ Task SolveManager_Stage3::Yashinoki_Box2_Event(std::string Mode) {
     return clear_sequence(std::move(Mode), opens_with("Effect_CanOpen", [this] {
                               Yashinoki_Box2_PanelBase->set_active(false);
                               set_alpha(Yashinoki_Box2_Panel_Open, 1);
+                              come_forward(Yashinoki_Box2_Panel_Open);
                           }),
                           standard_failure(&yashinoki_box2, {.after_sound = 0.5f}));
 }
@@ -265,6 +276,7 @@ Task SolveManager_Stage3::Door_Box3_Event(std::string Mode) {
     return clear_sequence(std::move(Mode), opens_with("Effect_DoorOpen", [this] {
                               Door_Box3_PanelBase->set_active(false);
                               set_alpha(Box3_Base_Open, 1);
+                              come_forward(Box3_Base_Open);
                           }),
                           standard_failure(&door_box3, {.after_sound = 0.5f}));
 }
@@ -288,7 +300,11 @@ Task SolveManager_Stage3::Door_Right_Event(std::string Mode) {
 
 Task SolveManager_Stage3::door_right_opens() {
     // Named values: g++ 12 destroys a temporary with a destructor inside a co_await twice.
-    std::function<void()> open = [this] { Door_Right_Base->set_active(false); };
+    std::function<void()> open = [this] {
+        Door_Right_Base->set_active(false);
+        // The door has no open picture of its own: what it uncovers comes forward.
+        if (Object* coin = find("Field_Item_Coin"); coin && coin->active_self()) come_forward(*coin);
+    };
     co_await opens_with("Effect_DoorOpen", std::move(open));
     Common_DoubleClickGuard(kVerdictGuard);
 }
@@ -335,6 +351,7 @@ Task SolveManager_Stage3::door_pipe_opens() {
     std::function<void()> open = [this] {
         Door_Pipe_Base->set_active(false);
         set_alpha(Door_Pipe_Open, 1);
+        come_forward(Door_Pipe_Open);
     };
     co_await opens_with("Effect_CanOpen", std::move(open));
     Common_DoubleClickGuard(kVerdictGuard);
@@ -350,6 +367,7 @@ Task SolveManager_Stage3::Sanbashi_Box_Event(std::string Mode) {
     return clear_sequence(std::move(Mode), opens_with("Effect_CanOpen", [this] {
                               Sanbashi_Box_PanelBase->set_active(false);
                               set_alpha(Sanbashi_Box_Panel_Open, 1);
+                              come_forward(Sanbashi_Box_Panel_Open);
                           }),
                           {});
 }
@@ -393,6 +411,7 @@ Task SolveManager_Stage3::last_box_opens() {
     co_await wait_seconds(0.2);
     LastBox_Base->set_active(false);
     LastBox_Open->set_active(true);
+    come_forward(LastBox_Open);
 }
 
 // ---- The roof box ----
@@ -435,6 +454,7 @@ Task SolveManager_Stage3::RoofBox_Event(std::string Mode) {
     return clear_sequence(std::move(Mode), opens_with("Effect_CanOpen", [this] {
                               RoofBox_Base->set_active(false);
                               RoofBox_Open->set_active(true);
+                              come_forward(RoofBox_Open);
                           }),
                           {});
 }

@@ -159,6 +159,8 @@ private:
     void turn_dial_and_pop(WheelLock& lock, int dial, const TapStyle& tap, const std::vector<ObjectRef>& dials,
                            Pop timing);
     void set_alpha(const ObjectRef& target, float alpha);
+    void come_forward(Object& shown);
+    void come_forward(const ObjectRef& shown);
     void set_handle_sprite(int index);
     Task handle_back_to_rest();
 };

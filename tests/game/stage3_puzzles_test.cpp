@@ -183,7 +183,7 @@ TEST(Stage3Puzzles, TheKnobsCountTheirStepsRoundFrom315Degrees) {
     EXPECT_NEAR(game.object("Box3_Knob_2").local_rotation().z, 315, 0.01);
     game.call("SolveManager", "OnClick_Button_Door_Box3_Hantei");
     EXPECT_EQ(S::Event_Clearflg_Box3, 1);
-    game.wait(1.8);
+    game.wait(2.1);  // the opened compartment has come forward
     EXPECT_FALSE(game.active("Door_Box3_PanelBase"));
     EXPECT_EQ(game.alpha("Box3_Base_Open"), 1);
 }
@@ -207,6 +207,33 @@ TEST(Stage3Puzzles, ThePierBoxOpensOnItsFourDialsAndThenTakesNoMoreTaps) {
 }
 
 // ---- Scene start ----
+
+TEST(Stage3Puzzles, AnOpenedCompartmentComesForwardInPlayAndIsWholeAtOnceOnAReload) {
+    Stage3Game game;
+    const int answer[] = {1, 2, 0, 4};  // the pier box's "1204"
+    for (int dial = 0; dial < 4; ++dial)
+        for (int step = 0; step < answer[dial]; ++step) {
+            game.call("SolveManager", "OnClick_Button_Sanbashi_Box", dial);
+            game.wait(0.15);
+        }
+    ASSERT_EQ(S::Event_Clearflg_Sanbashi_Box, 1);
+    double waited = 0;
+    while (game.active("Sanbashi_Box_PanelBase") && waited < 3) {
+        game.wait(1.0 / 60);
+        waited += 1.0 / 60;
+    }
+    ASSERT_FALSE(game.active("Sanbashi_Box_PanelBase"));
+    // Just opened: still on its way, smaller and not yet opaque.
+    EXPECT_LT(game.alpha("Sanbashi_Box_Panel_Open"), 1);
+    EXPECT_LT(game.object("Sanbashi_Box_Panel_Open").local_scale().x, 1);
+    game.wait(0.35);
+    EXPECT_NEAR(game.alpha("Sanbashi_Box_Panel_Open"), 1, 1e-4);
+    EXPECT_NEAR(game.object("Sanbashi_Box_Panel_Open").local_scale().x, 1, 1e-4);
+
+    game.resume_with({}, {{"Save_Stage3_Event_Clearflg_Sanbashi_Box", 1}});
+    EXPECT_EQ(game.alpha("Sanbashi_Box_Panel_Open"), 1);
+    EXPECT_EQ(game.object("Sanbashi_Box_Panel_Open").local_scale().x, 1);
+}
 
 TEST(Stage3Puzzles, AReloadShowsWhatIsOpenAndLeavesTheRestInPlace) {
     Stage3Game game;
