@@ -235,6 +235,9 @@ def map_window():
     b += T(cx, 58, "FLOOR MAP B3", 13, GLOW, font=MONO) + T(cx + 20, 98, "倉庫 1-3", 11, HUD) + T(26, 98, "水槽室", 9, HUD)
     b += goggle_mark(cx, cy, 0.36, GLOW) + C(cx, cy, 16, "none", GLOW, 2)
     b += T(cx, 150, "倉庫2", 10, GLOW)
+    # What the digits open: the glovebox's hatch lock, with its three places.
+    b += PL([(cx - 16, cy + 4), (cx - 48, 194)], HUD, 1.5, extra='stroke-dasharray="4 3"')
+    b += T(60, 206, "HATCH LOCK", 11, GLOW, font=MONO) + "".join(C(44 + 16 * i, 226, 3.5, HUD) for i in range(3))
     dx, dy = lay.MAP_DIGIT
     b += R(cx + dx - 28, cy - dy - 28, 56, 56, "#000", 8, GLOW, 2, op=0.9)
     for x, y, sx, sy in ((12, 12, 1, 1), (MAP_W - 12, 12, -1, 1), (12, MAP_H - 12, 1, -1)):
