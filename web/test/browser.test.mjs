@@ -178,6 +178,25 @@ test('a hidden page is paused: the game\'s clock stands still until it is shown 
   await page.context().close();
 });
 
+// Headless Chromium lets sound out without a touch, so this shows the clips play after the
+// first touch, not that they waited for it.
+test('after the first touch the game\'s clips decode and play', async () => {
+  const page = await openGame(browser, address, '?scene=Stage1');
+  await waitFor(page, () => window.deguchiPage.sound.started.length > 0 || null);
+  await touch(page, 'ArrowRight');
+  await waitFor(page, () => window.deguchiPage.sound.context.state === 'running' || null);
+  const clips = await page.evaluate(async () => {
+    const sound = window.deguchiPage.sound;
+    const decoded = await Promise.all([...sound.buffers.values()]);
+    return {asked: decoded.length, decoded: decoded.filter((b) => b && b.duration > 0).length,
+            playing: [...sound.sources.values()].filter((s) => s.node).length};
+  });
+  assert.ok(clips.asked > 0);
+  assert.equal(clips.decoded, clips.asked);
+  assert.ok(clips.playing > 0, 'the stage music plays');
+  await page.context().close();
+});
+
 describe('simulated advertisements from the page address', () => {
   for (const [mode, bannerShown] of [['fill', true], ['nofill', false], ['offline', false]]) {
     test(`?ads=${mode}`, async () => {
