@@ -46,7 +46,10 @@ def wall0():
     # palms of different heights and leans, far ones paler, then the undergrowth in front
     for i, (x, top, lean, k) in enumerate(((40, 330, 30, 0.8), (150, 250, -20, 1.0), (290, 300, 15, 0.9),
                                            (420, 230, -30, 1.1), (560, 310, 25, 0.85), (690, 260, -15, 1.0))):
-        s += O.palm_trunk(x, 560, x + lean, top, 22 * k, f"s0t{i}") + O.palm_crown(x + lean, top, 120 * k, f"s0cr{i}")
+        s += O.palm_trunk(x, 560, x + lean, top, 22 * k, f"s0t{i}")
+        s += O.palm_crown(x + lean, top, 120 * k, f"s0cr{i}", seed=31 + i)
+        if i % 3 == 1:
+            s += "".join(O.coconut(x + lean + dx * k, top + dy * k, 10 * k) for dx, dy in ((-10, 12), (9, 14), (0, 24)))
     s += R(0, 470, 720, 110, "#0f2e16", op=0.5)
     for i, (x, r) in enumerate(((30, 70), (140, 90), (260, 60), (360, 95), (480, 70), (600, 90), (710, 70))):
         s += E(x, 548, r, r * 0.55, "#1d5a2a", "#0f3a18", 2) + E(x - r * 0.3, 530, r * 0.5, r * 0.3, "#2f7a3a", op=0.7)

@@ -126,9 +126,31 @@ def palm_frond(cx, cy, angle, length, id="fr", col="#2f8a3a", dark="#1d5e27"):
     return s
 
 
-def palm_crown(cx, cy, size, id="crown"):
+PALM_GREENS = [("#2f8a3a", "#1d5e27"), ("#3b9a3f", "#22652a"), ("#2a7d44", "#1a5630"), ("#4a9a35", "#2b6420")]
+
+
+def palm_crown(cx, cy, size, id="crown", seed=None):
+    """A crown of fronds. With a `seed` each crown of a row is its own: fronds turned,
+    longer or shorter, one or two missing or hanging dead, its own green."""
     angles = [-160, -125, -95, -60, -25, 5, 35, 150, 185, 210]
-    body = "".join(palm_frond(cx, cy, a, size * (0.85 + 0.15 * math.cos(i)), id=f"{id}{i}") for i, a in enumerate(angles))
+    lengths = [size * (0.85 + 0.15 * math.cos(i)) for i in range(len(angles))]
+    greens = [PALM_GREENS[0]] * len(angles)
+    if seed is not None:
+        rnd = random.Random(seed)
+        col = PALM_GREENS[rnd.randrange(len(PALM_GREENS))]
+        angles = [a + rnd.uniform(-14, 14) for a in angles]
+        lengths = [ln * rnd.uniform(0.78, 1.12) for ln in lengths]
+        greens = [col] * len(angles)
+        for _ in range(rnd.randint(0, 2)):
+            k = rnd.randrange(len(angles))
+            angles.pop(k), lengths.pop(k), greens.pop(k)
+        if rnd.random() < 0.4:
+            # an old frond hanging brown to one side, behind the others
+            angles.insert(0, rnd.choice((rnd.uniform(40, 65), rnd.uniform(115, 140))))
+            lengths.insert(0, size * rnd.uniform(0.55, 0.7))
+            greens.insert(0, ("#8a7a48", "#5e5230"))
+    body = "".join(palm_frond(cx, cy, a, ln, id=f"{id}{i}", col=g[0], dark=g[1])
+                   for i, (a, ln, g) in enumerate(zip(angles, lengths, greens)))
     return blurred(G(body, "translate(10 16)", op=0.25), id + "sh", 6) + body
 
 
