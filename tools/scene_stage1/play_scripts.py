@@ -202,7 +202,9 @@ def play_stage(p):
     p.add("reach Desk_Left_Hikidashi_4Lock_Button0")
     p.wheels("Desk_Left_Hikidashi_4Lock", "4503")
     p.wait(3 - frames(p, "opening_desk_left_drawer", 2.8))
-    p.add("expect Panel3_LeftHikidashi_Open visible true")
+    # the drawer has come forward to its full size and strength
+    p.add("expect Panel3_LeftHikidashi_Open visible true", "expect Panel3_LeftHikidashi_Open alpha 1",
+          "expect Panel3_LeftHikidashi_Open scale 1 1")
     p.solved("Desk_Left_Hikidashi_4Lock")
     p.shot("open_desk_left_drawer")
     p.pick("Bar", 0)
