@@ -4,7 +4,8 @@ folder, one stage after the other, each with its own play order: Stage 1 and the
 (tools/scene_stage1/play_scripts.py), the research facility (tools/scene_stage2/
 play_scripts.py) and the island (tools/scene_stage3/play_scripts.py) to the ending. Each
 stage's play begins where the stage before left the game (the scene loaded after its clear
-screen) and ends once the next scene has loaded; the saved keys are checked along the way.
+screen) and ends once the next scene has loaded (the island's, once the title is back after
+the ending); the saved keys are checked along the way.
 
     python3 tools/scene_game/play_game.py          # writes the script
     python3 tools/scene_game/play_game.py --check  # fails when it is out of date
