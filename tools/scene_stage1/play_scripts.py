@@ -285,7 +285,7 @@ def play_stage(p):
     p.add("expect NumPad_DisplayNumber text 7315902")
     p.shot("chest_keypad_entered")
     p.tap("Shelf_Hikidashi1_NumPad_KeyE")
-    p.add("wait 5")
+    p.wait(5 - frames(p, "opening_chest_drawer1", 4.75, 0.25))
     p.solved("Shelf_Hikidashi1_NumPad")
     p.shot("open_chest_drawer1")
     p.pick("Battery", 6)
