@@ -60,7 +60,10 @@ def key_body(cx, cy):
 
 def key_top(cx, cy, n, lit=False):
     s = PG(para(cx, cy, KEY_A - 6, KEY_B - 5), "#f6fbff" if not lit else "#fff3b0", "#9fb0b8", 2)
-    s += G(T(0, 0, str(n), 34, "#1b2226", font=FONT), skew(cx, cy))
+    digit = T(0, 0, str(n), 34, "#1b2226", font=FONT)
+    if n == 0:  # a slashed zero, never taken for the letter O of the HUD's codes
+        digit += L(-5, 5, 5, -13, "#1b2226", 3)
+    s += G(digit, skew(cx, cy))
     return s
 
 
