@@ -7,6 +7,12 @@ from content_lib import outdoor as O
 W, H = VIEW_W, VIEW_H
 
 
+def closed_flap(box, col):
+    """A small closed door on a box; wide_pieces.open_flap lays the opened one over it."""
+    x, y, w, h = box
+    return R(x, y, w, h, col, 4, "#1a1410", 2) + R(x + w - 18, y + h / 2 - 8, 8, 16, "#2a2118", 2)
+
+
 def put(name, body, desc):
     svg("closeups/" + name + ".svg", W, H, body, desc)
 
@@ -59,7 +65,7 @@ def panel1_yashinoki():
     for b, id in ((LAY.PALM_BOX2, "p1yb2"), (LAY.PALM_BOX1, "p1yb1")):
         x, y, w, h = box_rect(b)
         s += wood_box(x + 10, y + 10, w - 20, h - 20, id) + rope(x - 20, y + 30, x + w + 20, y + 24)
-        s += R(x + w / 2 - 60, y + 26, 120, 34, "#5a3a1c", 4)
+        s += R(x + w / 2 - 60, y + 26, 120, 34, "#5a3a1c", 4)  # the compartment's door (opened: wide_pieces.py)
     put("panel1_yashinoki", s, "Panel1_Yashinoki: the palm's trunk with the upper and the lower box, the crown above")
 
 
@@ -190,7 +196,7 @@ def panel1_sanbashi_2():
     px, py = vp(*LAY.UNDER_BOX[:2])
     s += R(px - 60, 0, 120, 700, "#4a3420", 6, "#1c120a", 3) + R(px - 60, 0, 22, 700, "#6b4d2e", op=0.6)
     s += iron_box(px - 120, py - 90, 240, 180, "p1ubx", col="#6d5a3c")
-    s += rope(px - 140, py - 60, px + 140, py - 70)
+    s += rope(px - 140, py - 60, px + 140, py - 70) + closed_flap(LAY.PIER_BOX_DOOR, "#7d6a4a")
     for k in range(20):
         s += C((k * 137) % 720, 780 + (k * 53) % 280, 3 + k % 4, "#bff5ee", op=0.25)
     s += R(0, 880, W, 200, "#c9b27a", op=0.25)
@@ -428,8 +434,9 @@ def panel2_center():
     s += R(px + pw / 2 - 18, 0, 36, py + 120, "#6f777c", 10, "#2f3437", 3) + R(px + pw / 2 - 12, 0, 10, py + 120, "#b9c0c4", 4, op=0.6)
     s += iron_box(px + 10, py + 100, pw - 20, ph - 140, "p2cpb")
     s += C(px + pw / 2, py + 150, 24, "#3b4044") + R(px + pw - 60, py + 240, 30, 120, "#2b2f31", 6)
+    s += closed_flap(LAY.PIPE_LITTLE_DOOR, "#7b858b")
     bx, by, bw, bh = box_rect(LAY.CENTER_BOX3)
-    s += iron_box(bx, by, bw, bh, "p2cb3", col="#7b6c52")
+    s += iron_box(bx, by, bw, bh, "p2cb3", col="#7b6c52") + closed_flap(LAY.BOX3_LID, "#8c7c60")
     for i in range(4):
         s += C(bx + 40 + i * 57, by + bh * 0.6, 18, "#2b2b2b", BRASS, 3)
     for i, sym in enumerate(LAY.BOX3_SYMBOLS):

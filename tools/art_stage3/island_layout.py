@@ -191,4 +191,14 @@ WIDE_PIECES = {
     "wide_right_doorleaf": (157, 227, 326, 526),      # Panel2_Right: the tiled leaf
     "wide_right_ironbox_open": (150, 780, 372, 244),  # Panel2_Right: the iron box, lid up
     "wide_palm_coconut": (350, 146, 60, 60),          # Panel1_Yashinoki: the coconut that falls
+    "wide_palm_box2_open": (264, 396, 162, 64),        # Panel1_Yashinoki: the upper box's compartment open
+    "wide_palm_box1_open": (264, 676, 162, 64),        # ... the lower box's
+    "wide_pipe_door_open": (126, 628, 152, 104),       # Panel2_Center: the pipe box's little door open
+    "wide_box3_open": (384, 520, 228, 76),             # Panel2_Center: the wall box's compartment open
+    "wide_pier_box_open": (240, 338, 236, 94),         # Panel1_Sanbashi_2: the box on the piling open
 }
+# The closed doors the open pieces above are laid over (x, y, w, h in the same pictures).
+PALM_BOX_SLOTS = {"box2": (300, 411, 120, 34), "box1": (300, 691, 120, 34)}
+PIPE_LITTLE_DOOR = (164, 640, 110, 80)
+BOX3_LID = (420, 534, 190, 44)
+PIER_BOX_DOOR = (290, 352, 180, 64)

@@ -79,6 +79,14 @@ def right_closeup_ironbox_open():
     return open_iron_box(bx, by - 40, bw, bh + 40, "wrib")
 
 
+def open_flap(box, leaf_col):
+    """A small door swung out to the left of its opening: the dark inside, the leaf seen edge-on."""
+    x, y, w, h = box
+    leaf = min(36, w * 0.3)
+    return (R(x, y, w, h, "#120e08", 4, "#1a1410", 2)
+            + PG([(x, y), (x - leaf, y - h * 0.22), (x - leaf, y + h * 1.22), (x, y + h)], leaf_col, "#1a1410", 2))
+
+
 DRAW = {
     "wide_wall0_loose_stone": (loose_stone, "wall 0: the loose stone lying before the big one"),
     "wide_boat_ladder": (lambda: boat_ladder(*vp(*LAY.BOAT_LADDER[:2])), "Panel1_Boat: the boarding ladder on the boat's side"),
@@ -90,6 +98,11 @@ DRAW = {
     "wide_right_doorleaf": (right_closeup_leaf, "Panel2_Right: the right door's tiled leaf, shut"),
     "wide_right_ironbox_open": (right_closeup_ironbox_open, "Panel2_Right: the iron box, its lid up"),
     "wide_palm_coconut": (lambda: O.coconut(380, 175, 26), "Panel1_Yashinoki: the coconut still up in the crown"),
+    "wide_palm_box2_open": (lambda: open_flap(LAY.PALM_BOX_SLOTS["box2"], "#8b5e34"), "Panel1_Yashinoki: the upper box's compartment open"),
+    "wide_palm_box1_open": (lambda: open_flap(LAY.PALM_BOX_SLOTS["box1"], "#8b5e34"), "Panel1_Yashinoki: the lower box's compartment open"),
+    "wide_pipe_door_open": (lambda: open_flap(LAY.PIPE_LITTLE_DOOR, "#7b858b"), "Panel2_Center: the pipe box's little door open"),
+    "wide_box3_open": (lambda: open_flap(LAY.BOX3_LID, "#7b6c52"), "Panel2_Center: the wall box's compartment open"),
+    "wide_pier_box_open": (lambda: open_flap(LAY.PIER_BOX_DOOR, "#6d5a3c"), "Panel1_Sanbashi_2: the box on the piling open"),
 }
 
 

@@ -111,6 +111,11 @@ WIDE_FOLLOWS = [
     ("Panel2_IronBoxClosed", "Panel2_BoxKey_Close", "shown"),
     ("Panel2_IronBoxOpen", "Panel2_BoxKey_Open", "shown"),
     ("Panel2_Right_IronBoxOpen", "Panel2_BoxKey_Open", "shown"),
+    ("Panel1_Yashinoki_Box2Open", "Yashinoki_Box2_Panel_Open", "shown"),
+    ("Panel1_Yashinoki_Box1Open", "Yashinoki_Box1_Panel_Open", "shown"),
+    ("Panel2_Center_PipeDoorOpen", "Door_Pipe_Open", "shown"),
+    ("Panel2_Center_Box3Open", "Box3_Base_Open", "shown"),
+    ("Panel1_Sanbashi_2_BoxOpen", "Sanbashi_Box_Panel_Open", "shown"),
 ]
 
 
@@ -212,6 +217,8 @@ def palm():
     return [
         closeup("Panel1_Yashinoki", 1, 1, [
             wide_piece("Panel1_Yashinoki_Coconut", "wide_palm_coconut"),
+            wide_piece("Panel1_Yashinoki_Box2Open", "wide_palm_box2_open"),
+            wide_piece("Panel1_Yashinoki_Box1Open", "wide_palm_box1_open"),
             opens("Panel1_Yashinoki_Upper", LAY.PALM_CROWN),
             opens("Panel1_Box2", LAY.PALM_BOX2),
             opens("Panel1_Box1", LAY.PALM_BOX1),
@@ -247,6 +254,7 @@ def pier():
         # wall 1's level-3 views, so the others are drawn over it.
         closeup("Panel1_Box1_Hint", 1, 3),
         closeup("Panel1_Sanbashi_2", 1, 3, [
+            wide_piece("Panel1_Sanbashi_2_BoxOpen", "wide_pier_box_open"),
             opens("Panel1_SanbashiBox", LAY.UNDER_BOX),
         ] + [picture("Panel1_Fish[%d]" % i, "parts/fish_%d" % i, f[:2], f[2:4], alpha=0) for i, f in enumerate(LAY.FISH)]),
         closeup("Panel1_SanbashiBox", 1, 4,
@@ -353,6 +361,8 @@ def wall2():
             opens("Panel2_Stone2", LAY.LEFT_STONE),
         ]),
         closeup("Panel2_Center", 2, 1, [
+            wide_piece("Panel2_Center_PipeDoorOpen", "wide_pipe_door_open"),
+            wide_piece("Panel2_Center_Box3Open", "wide_box3_open"),
             opens("Panel2_Pipe", LAY.CENTER_PIPE),
             opens("Panel2_Box3", LAY.CENTER_BOX3),
         ]),
