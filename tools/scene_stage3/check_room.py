@@ -13,6 +13,7 @@ against the pictures, the controllers' needs and the island's design sheet
   - every object the controllers refer to is there (the lists with as many elements as
     they need), and the places the controllers move things from are right;
   - every item that lies on the island can be picked up, once;
+  - the pictures the walls lay over themselves and the objects they follow are there;
   - the design sheet's hint table lists the menu's 19 events in order, and each answer in
     content/answers.json has its puzzle's form.
 
@@ -236,6 +237,23 @@ def check_items(tops, index):
                 problem("%s picks up %s but is not part of Field_Item_%s" % (p, item, item))
 
 
+def check_wide_follows(seen):
+    """The walls' own pictures that follow their close-ups (the root scene's WideViewFollower)
+    name objects of the island."""
+    with open(os.path.join(SCENES, "Stage3.json"), encoding="utf-8") as f:
+        root = json.load(f)
+    follows = [c.get("params", {}) for o in root.get("objects", []) if isinstance(o, dict)
+               for c in o.get("controllers", []) if c.get("class") == "WideViewFollower"]
+    if not follows:
+        problem("Stage3.json has no WideViewFollower")
+    for params in follows:
+        for when in ("shown_while_shown", "shown_while_hidden"):
+            for picture, followed in params.get(when, {}).items():
+                for name in (picture, followed):
+                    if name not in seen:
+                        problem("the wide-view pair %s / %s names %s, which is missing" % (picture, followed, name))
+
+
 def check_design():
     with open(DESIGN, encoding="utf-8") as f:
         lines = f.read().split("\n")
@@ -267,6 +285,7 @@ def main():
     check_views(tops)
     check_references(seen, index)
     check_items(tops, index)
+    check_wide_follows(seen)
     check_design()
     if problems:
         print("\n".join(problems))
