@@ -196,9 +196,11 @@ WIDE_PIECES = {
     "wide_pipe_door_open": (126, 628, 152, 104),       # Panel2_Center: the pipe box's little door open
     "wide_box3_open": (384, 520, 228, 76),             # Panel2_Center: the wall box's compartment open
     "wide_pier_box_open": (240, 338, 236, 94),         # Panel1_Sanbashi_2: the box on the piling open
+    "wide_wall3_lastbox_open": (165, 834, 200, 130),   # wall 3: the box ashore, its front door open
 }
 # The closed doors the open pieces above are laid over (x, y, w, h in the same pictures).
 PALM_BOX_SLOTS = {"box2": (300, 411, 120, 34), "box1": (300, 691, 120, 34)}
 PIPE_LITTLE_DOOR = (164, 640, 110, 80)
 BOX3_LID = (420, 534, 190, 44)
 PIER_BOX_DOOR = (290, 352, 180, 64)
+LASTBOX_ASHORE_DOOR = (205, 856, 150, 84)

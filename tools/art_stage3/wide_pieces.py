@@ -103,6 +103,7 @@ DRAW = {
     "wide_pipe_door_open": (lambda: open_flap(LAY.PIPE_LITTLE_DOOR, "#7b858b"), "Panel2_Center: the pipe box's little door open"),
     "wide_box3_open": (lambda: open_flap(LAY.BOX3_LID, "#7b6c52"), "Panel2_Center: the wall box's compartment open"),
     "wide_pier_box_open": (lambda: open_flap(LAY.PIER_BOX_DOOR, "#6d5a3c"), "Panel1_Sanbashi_2: the box on the piling open"),
+    "wide_wall3_lastbox_open": (lambda: open_flap(LAY.LASTBOX_ASHORE_DOOR, "#8b5e34"), "wall 3: the box ashore, its front door open"),
 }
 
 

@@ -116,6 +116,7 @@ WIDE_FOLLOWS = [
     ("Panel2_Center_PipeDoorOpen", "Door_Pipe_Open", "shown"),
     ("Panel2_Center_Box3Open", "Box3_Base_Open", "shown"),
     ("Panel1_Sanbashi_2_BoxOpen", "Sanbashi_Box_Panel_Open", "shown"),
+    ("Panel3_LastBoxOpen", "LastBox_Open", "shown"),
 ]
 
 
@@ -486,6 +487,7 @@ def wall3():
             picture("Img_FieldLastBox_tmp", "parts/rock_bare", LAY.W3_ROCK[:2], (200, 120), active=False),
             large("OnClick_Panel3_FarRock", LAY.W3_ROCK, "OntheLockScope"),
             picture("Img_FieldLastBox", "parts/lastbox_ashore", ashore[:2], ashore[2:4], active=False, kids=[
+                wide_piece("Panel3_LastBoxOpen", "wide_wall3_lastbox_open"),
                 opens("Panel3_LastBox", ashore),
             ]),
             rock_view,
