@@ -8,6 +8,7 @@
 #include "framework/puzzle_feedback.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/random_draw.h"
 #include "platform/scene.h"
 #include "platform/tween.h"
 
@@ -251,11 +252,12 @@ void SolveManager_Stage1::OnClick_Item_OneTimePass_Red_Button() {
 }
 
 void SolveManager_Stage1::draw_one_time_pass_code() {
-    std::uniform_int_distribution<int> digit(kDialLowest, kDialHighest);
     Item_OneTimePass_RedButton_Dial.assign(kDialCount, 0);
     std::string code;
     for (int k = 0; k < kDialCount; ++k) {
-        const int value = digit(engine().random());
+        // The same draw on every standard library, so the desktop and the browser build
+        // show the same code for the same seed.
+        const int value = draw_int(engine().random(), kDialLowest, kDialHighest);
         Item_OneTimePass_RedButton_Dial[static_cast<std::size_t>(k)] = value;
         code += std::to_string(value);
         Object* dial = k < static_cast<int>(Item_OneTimePass_Dial_Images.size())
