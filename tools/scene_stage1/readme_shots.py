@@ -21,6 +21,8 @@ PICKS = [
     ("tests/scripts/stage1/screenshots.script", "chest_keypad_entered.png", "stage1_lock.png"),
     ("tests/scripts/stage1/screenshots.script", "exitkey_hand.png", "stage1_exit_key.png"),
     ("tests/scripts/stage1/screenshots.script", "remote_tank_panel_half.png", "remote_room.png"),
+    ("tests/scripts/stage2/screenshots.script", "tank_wall0.png", "stage2_tank_room.png"),
+    ("tests/scripts/stage3/screenshots.script", "wall1.png", "stage3_pier.png"),
 ]
 
 
