@@ -8,6 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 generators=(
+  tools/art_shell/main.py
   tools/art_stage1/main.py
   tools/art_remote_room/main.py
   tools/art_stage2/rooms_draw.py
