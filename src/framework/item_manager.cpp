@@ -24,6 +24,8 @@ constexpr float kCircleGrowSeconds = 0.3f;
 // A full turn every so many seconds; the second circle turns backwards.
 constexpr float kCircleTurnSeconds[3] = {50, 40, 20};
 constexpr float kCircleTurnDegrees[3] = {360, -360, 360};
+// Under the open menu or hint panel the message line keeps this share of its brightness.
+constexpr float kMessageDimmedUnderMenu = 0.45f;
 
 const std::string kNoItem;
 
@@ -302,11 +304,33 @@ void ItemManager::park_large_view(const std::string& id) {
 void ItemManager::EffectMenu() {
     ItemGetEffectBlur->set_active(true);
     ItemGetEffectBack_Color->set_active(true);
+    dim_message_line(true);
 }
 
 void ItemManager::EffectMenu_close() {
     ItemGetEffectBlur->set_active(false);
     ItemGetEffectBack_Color->set_active(false);
+    dim_message_line(false);
+}
+
+void ItemManager::dim_message_line(bool dim) {
+    // The message line lies below the menu and hint panels, outside the backdrop that dims
+    // the room; left bright it would pull the eye away from the open panel.
+    ImageComponent* frame = ItemTextFrame ? ItemTextFrame->image() : nullptr;
+    TextComponent* text = ItemTextContent ? ItemTextContent->text() : nullptr;
+    if (!frame || !text || dim == undimmed_message_.has_value()) return;
+    if (dim) {
+        undimmed_message_ = std::pair{frame->color, text->color};
+        for (Color* c : {&frame->color, &text->color}) {
+            c->r *= kMessageDimmedUnderMenu;
+            c->g *= kMessageDimmedUnderMenu;
+            c->b *= kMessageDimmedUnderMenu;
+        }
+    } else {
+        frame->color = undimmed_message_->first;
+        text->color = undimmed_message_->second;
+        undimmed_message_.reset();
+    }
 }
 
 // ---- Pages ----

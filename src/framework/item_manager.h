@@ -15,7 +15,9 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "framework/item_config.h"
 #include "platform/controller.h"
@@ -148,6 +150,7 @@ private:
     Task use_event_after_lead_in(std::string id);
     void load_item_names();
     void stop_effect_circles();
+    void dim_message_line(bool dim);
 
     const ItemStageConfig& config_;
     ItemClassState& class_state_;
@@ -155,6 +158,8 @@ private:
     std::map<std::string, std::string> names_;
     // The running tween of each large picture, so parking it can finish it first.
     std::map<std::string, TweenId> large_view_tweens_;
+    // The message line's own colours while the menu dims it; empty when it is not dimmed.
+    std::optional<std::pair<Color, Color>> undimmed_message_;
 };
 
 template <class Stage>

@@ -271,6 +271,29 @@ TEST_F(ItemBox, ThePickUpEffectGrowsTheCirclesAndClosingResetsThem) {
     EXPECT_EQ(pos("Image_Large_Apple"), (Vec3{0, -1600, 0}));
 }
 
+TEST_F(ItemBox, TheMenuDimsTheMessageLineOnceAndClosingItBringsItsColoursBack) {
+    begin_seen();
+    items().EventTextMassaga(0, "鍵穴がある");
+    const Color frame = obj("ItemTextFrame").image()->color;
+    const Color ink = obj("ItemTextContent").text()->color;
+
+    call("ItemManager", "EffectMenu");
+    call("ItemManager", "EffectMenu");  // the hint panel opened over the menu does not dim it twice
+    const Color dimmed = obj("ItemTextContent").text()->color;
+    EXPECT_LT(dimmed.r, ink.r * 0.6f);
+    EXPECT_FLOAT_EQ(dimmed.r, dimmed.g);
+    EXPECT_FLOAT_EQ(dimmed.a, ink.a);  // darker, not see-through
+    EXPECT_FLOAT_EQ(obj("ItemTextFrame").image()->color.a, frame.a);
+    items().EventTextMassaga(0, "開かない");  // a message shown under the menu is dimmed too
+    EXPECT_FLOAT_EQ(obj("ItemTextContent").text()->color.r, dimmed.r);
+
+    call("ItemManager", "EffectMenu_close");
+    call("ItemManager", "EffectMenu_close");
+    EXPECT_EQ(obj("ItemTextContent").text()->color, ink);
+    EXPECT_EQ(obj("ItemTextFrame").image()->color, frame);
+    EXPECT_EQ(text("ItemTextContent"), "開かない");
+}
+
 TEST_F(ItemBox, ClosingWhileThePictureStillFliesInLeavesItParked) {
     begin_seen();
     call("ItemManager", "OnClickItem_Main", std::string("Apple"));
