@@ -126,22 +126,28 @@ def item_icon(item_id, sprite, parked_x=0, children=None):
                button=button(ITEMS, "OnClickItemBox_Item", item_id), **kw)
 
 
-def item_view_effects(ui, view_top, view_bottom):
-    """The dimmed backdrop, the tinted back colour, the three light circles and the highlight
-    of the item view; the backdrop ends at the item box's top edge so the box stays usable."""
+def item_view_backdrop(ui, view_top, view_bottom):
+    """The dimmed backdrop, the tinted back colour and the three light circles of the item view.
+    They go after the arrows and before the item box, so the rays dim the room and its buttons
+    but pass under the box; the backdrop ends at `view_bottom`, the box's top edge, so the box
+    stays usable while an item is shown large."""
     view_size = [720, view_top - view_bottom]
     view_centre = [0, (view_top + view_bottom) / 2]
     return [
         obj("ItemGetEffectBlur", view_centre, active=False,
             comment="dims the room and keeps its taps off while an item is shown large or the menu is open; "
-                    "the item box below stays usable",
+                    "the item box above it stays usable",
             image=image(color=[0.03, 0.04, 0.07, 0.35], size=view_size, blocks=True)),
         obj("ItemGetEffectBack_Color", view_centre, active=False, image=image(ui + "/item_effect_back", size=view_size)),
         obj("ItemGetEffectCircle1", active=False, image=image(ui + "/itemget_circle1")),
         obj("ItemGetEffectCircle2", active=False, image=image(ui + "/itemget_circle2")),
         obj("ItemGetEffectCircle3", active=False, image=image(ui + "/itemget_circle3")),
-        obj("ItemEffectSelect", active=False, image=image(ui + "/item_effect_select")),
     ]
+
+
+def item_view_highlight(ui):
+    """The glow behind a selected item's large picture; it goes with the large pictures, above the box."""
+    return [obj("ItemEffectSelect", active=False, image=image(ui + "/item_effect_select"))]
 
 
 def message_line(ui, pos, size, text_size=28):

@@ -3,8 +3,9 @@
 
   content/scenes/Stage2.json                 draw order, the view canvas, covers, fade, the elevator
                                              movie and every controller
-  content/scenes/Stage2/ui.json              arrows, menu and hint buttons, the item box
-  content/scenes/Stage2/itemviews.json       the item view: backdrop, light circles, every large picture,
+  content/scenes/Stage2/ui.json              arrows, menu and hint buttons, the item view's backdrop and
+                                             light circles (under the item box), the item box
+  content/scenes/Stage2/itemviews.json       the item view: the selection glow, every large picture,
                                              the goggle's levels, syringe, orange plug, photo and cube views
   content/scenes/Stage2/ar.json              the goggle's view: its frame and close button, and every
                                              picture the goggle reveals
@@ -58,6 +59,9 @@ BOX_FRAME_Y = -540          # the console picture spans -640 .. -440, under the 
 BOX_TOP = -500
 MESSAGE_POS = [0, -470]
 MESSAGE_SIZE = [680, 60]
+# The item view's backdrop ends where the item-box cover starts; the console picture, drawn
+# over it, hides the strip between there and its top edge, so the room stays untappable
+# down to the box.
 VIEW_TOP, VIEW_BOTTOM = 640, BOX_TOP
 ARROW_Y = -370
 
@@ -95,8 +99,10 @@ def build_ui():
             ]))
         else:
             icons.append(ui.item_icon(i, sprite("items/icon_" + i.lower())))
-    objects = ui.arrows_and_buttons("stage2/ui", ARROW_Y) + ui.item_box("stage2/ui", icons, "ItemParent", BOX_FRAME_Y, BOX_RAISE)
-    return fragment("Stage 2's arrows, menu and hint buttons and item box (written by %s)" % ME, objects)
+    objects = (ui.arrows_and_buttons("stage2/ui", ARROW_Y) + ui.item_view_backdrop("stage2/ui", VIEW_TOP, VIEW_BOTTOM)
+               + ui.item_box("stage2/ui", icons, "ItemParent", BOX_FRAME_Y, BOX_RAISE))
+    return fragment("Stage 2's arrows, menu and hint buttons, the item view's backdrop and light circles and the "
+                    "item box (written by %s)" % ME, objects)
 
 
 # ---- the item view (itemviews.json) -------------------------------------------------------
@@ -199,15 +205,15 @@ def cube_view():
 
 
 def build_item_views():
-    effects = ui.item_view_effects("stage2/ui", VIEW_TOP, VIEW_BOTTOM)
+    highlight = ui.item_view_highlight("stage2/ui")
     views = {"Driver": driver_view, "Goggle": goggle_view, "Gun": gun_view, "PlugOrange": plug_view,
              "Photo": photo_view, "Cube": cube_view}
     larges = [views[i]() if i in views else obj("Image_Large_" + i, PARKED_LARGE, image=img("items/large_" + i.lower()))
               for i in ITEM_IDS]
     close = [obj("ItemCloseButton", [290, 440], active=False, image=img("ui/item_close"),
                  button=button(ITEMS, "OnCloseItem"))]
-    return fragment("Stage 2's item view: backdrop, light circles, every item's large picture and the views of the "
-                    "goggle, syringe, orange plug, photo and cube (written by %s)" % ME, effects + larges + close)
+    return fragment("Stage 2's item view: the selection glow, every item's large picture and the views of the "
+                    "goggle, syringe, orange plug, photo and cube (written by %s)" % ME, highlight + larges + close)
 
 
 # ---- the goggle's view (ar.json) ---------------------------------------------------------

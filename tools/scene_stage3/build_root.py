@@ -2,8 +2,9 @@
 """Writes the root of the Stage 3 scene (the island) and its interface fragments:
 
   content/scenes/Stage3.json                 draw order, the view canvas, covers, fade and every controller
-  content/scenes/Stage3/ui.json              arrows, hint and menu buttons, the item box of two pages of five
-  content/scenes/Stage3/itemviews.json       the item view: backdrop, light circles, every large picture and
+  content/scenes/Stage3/ui.json              arrows, hint and menu buttons, the item view's backdrop and light
+                                             circles (under the box), the item box of two pages of five
+  content/scenes/Stage3/itemviews.json       the item view: the selection glow, every large picture and
                                              the worked views (beacon, scope, harpoon, wood box, fuel can)
   content/scenes/Stage3/overlay.json         item box page button, message line, item box cover
   content/scenes/Stage3/menu.json            the in-game menu, the hint panel and the hint/answer frame
@@ -166,8 +167,10 @@ def page_text(cell):
 
 def build_ui():
     icons = [su.item_icon(i, sprite("items/icon_" + i.lower())) for i in ITEM_IDS]
-    objects = su.arrows_and_buttons(UI) + su.item_box(UI, icons, "ParentItem", BOX_Y)
-    return su.fragment("The island's arrows, hint and menu buttons and item box (written by %s)" % MADE_BY, objects)
+    objects = (su.arrows_and_buttons(UI) + su.item_view_backdrop(UI, VIEW_TOP, VIEW_BOTTOM)
+               + su.item_box(UI, icons, "ParentItem", BOX_Y))
+    return su.fragment("The island's arrows, hint and menu buttons, the item view's backdrop and light circles and the "
+                       "item box (written by %s)" % MADE_BY, objects)
 
 
 # ---- itemviews.json ---------------------------------------------------------------------
@@ -242,9 +245,9 @@ def build_item_views():
               for i in ITEM_IDS]
     close = [obj("ItemCloseButton", [290, 440], active=False, image=image(sprite("ui/item_close")),
                  button=button(ITEMS, "OnCloseItem"))]
-    return su.fragment("The island's item view: backdrop, light circles, every item's large picture and the worked "
+    return su.fragment("The island's item view: the selection glow, every item's large picture and the worked "
                        "views (written by %s)" % MADE_BY,
-                       su.item_view_effects(UI, VIEW_TOP, VIEW_BOTTOM) + larges + close)
+                       su.item_view_highlight(UI) + larges + close)
 
 
 # ---- overlay.json: page button, message line, box cover ---------------------------------

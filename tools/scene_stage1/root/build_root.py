@@ -3,8 +3,9 @@
 
   content/scenes/Stage1.json              draw order, the view canvas, the full-screen cover, the fade,
                                           the tunnel clip and every controller
-  content/scenes/Stage1/ui.json           arrows, menu and hint buttons, the item box
-  content/scenes/Stage1/itemviews.json    the item view: backdrop, light circles, every large picture
+  content/scenes/Stage1/ui.json           arrows, menu and hint buttons, the item view's backdrop and light
+                                          circles (under the item box), the item box
+  content/scenes/Stage1/itemviews.json    the item view: the selection glow, every large picture
                                           and the device views (battery, cable, one-time-key device,
                                           smartphone, can, book)
   content/scenes/Stage1/ui_overlay.json   item box page button, message line, item box cover, the hand
@@ -128,9 +129,11 @@ def design_how_to_play():
 
 def build_ui():
     icons = [stage_ui.item_icon(i, "stage1/items/icon_" + i.lower()) for i in ITEM_IDS]
-    return fragment("Stage 1's arrows, menu and hint buttons and item box (written by "
-                    "tools/scene_stage1/root/build_root.py)",
-                    stage_ui.arrows_and_buttons("stage1/ui") + stage_ui.item_box("stage1/ui", icons, "ParentItem", BOX_Y))
+    return fragment("Stage 1's arrows, menu and hint buttons, the item view's backdrop and light circles and the "
+                    "item box (written by tools/scene_stage1/root/build_root.py)",
+                    stage_ui.arrows_and_buttons("stage1/ui")
+                    + stage_ui.item_view_backdrop("stage1/ui", VIEW_TOP, VIEW_BOTTOM)
+                    + stage_ui.item_box("stage1/ui", icons, "ParentItem", BOX_Y))
 
 
 # ---- the item view (itemviews.json) ----------------------------------------------
@@ -315,7 +318,7 @@ def book_view():
 
 
 def build_item_views():
-    effects = stage_ui.item_view_effects("stage1/ui", VIEW_TOP, VIEW_BOTTOM)
+    highlight = stage_ui.item_view_highlight("stage1/ui")
     devices = {"Battery": battery_view, "Cable": cable_view, "OneTimePass": one_time_pass_view,
                "Smartfon": smartphone_view, "Can": can_view, "Book": book_view}
     larges = []
@@ -326,8 +329,8 @@ def build_item_views():
             larges.append(obj("Image_Large_" + item, PARKED_LARGE, image=image("items/large_" + item.lower())))
     close = [obj("ItemCloseButton", [290, 440], active=False, image=image("ui/item_close"),
                  button=button(ITEMS, "OnCloseItem"))]
-    return fragment("Stage 1's item view: backdrop, light circles, every item's large picture and the device views "
-                    "(written by tools/scene_stage1/root/build_root.py)", effects + larges + close)
+    return fragment("Stage 1's item view: the selection glow, every item's large picture and the device views "
+                    "(written by tools/scene_stage1/root/build_root.py)", highlight + larges + close)
 
 
 # ---- page button, message line, covers, the Exit key's hand (ui_overlay.json) ----------
