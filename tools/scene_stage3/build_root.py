@@ -48,13 +48,14 @@ CLEAR = su.CLEAR
 UI = "stage3/ui"
 
 PARKED_LARGE = [0, -1600]   # where every large picture waits while not shown
+# The item box. The sample advertisement banner takes the bottom-right corner
+# (110x56 at (305, -612)), so the page button sits above the box's right end, between
+# the right arrow (down to y -440) and the box's top edge (-547). The message frame stays
+# centred on the screen and is narrowed on both sides to leave the button its place.
 BOX_Y = -612
-# The sample banner takes the bottom-right corner (110x56 at (305, -612)), so the page
-# button sits above it at the right end of the message row, and the message frame is
-# shortened to leave it room.
-MESSAGE_POS = [-36, -500]
-MESSAGE_SIZE = [608, 72]
-PAGE_BUTTON_POS = [311, -500]
+MESSAGE_POS = [0, -500]
+MESSAGE_SIZE = [540, 72]
+PAGE_BUTTON_POS = [320, -500]
 BOX_COVER_TOP = -456          # the cover over the item box reaches over the page button too
 # The item view's backdrop ends at the item box's top edge, so the box stays usable.
 VIEW_TOP, VIEW_BOTTOM = 640, -547

@@ -49,12 +49,13 @@ DESIGN = os.path.join(ROOT, "content", "design", "stage1.md")
 PARKED_LARGE = [0, -1600]   # where every large picture waits while not shown
 
 # The item box. The sample advertisement banner takes the bottom-right corner
-# (110x56 at (305, -612)), so the page button sits above it, at the right end of the
-# message row, and the message frame is shortened to leave it room.
+# (110x56 at (305, -612)), so the page button sits above the box's right end, between
+# the right arrow (down to y -440) and the box's top edge (-547). The message frame stays
+# centred on the screen and is narrowed on both sides to leave the button its place.
 BOX_Y = -612
-MESSAGE_POS = [-36, -500]
-MESSAGE_SIZE = [608, 72]
-PAGE_BUTTON_POS = [311, -500]
+MESSAGE_POS = [0, -500]
+MESSAGE_SIZE = [540, 72]
+PAGE_BUTTON_POS = [320, -500]
 # The item view's backdrop ends at the item box's top edge, so the box stays bright and
 # can be used while an item is shown large.
 VIEW_TOP, VIEW_BOTTOM = 640, -547
