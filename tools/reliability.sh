@@ -10,8 +10,11 @@
 #              build-sanitize/, play the Stage 1 screenshots with it, and run the kills
 #              and damaged saves on it; any leak or fault fails (a first build takes
 #              several minutes)
-# --fuzz N     seconds of fuzzing save files with libFuzzer (default 20; 600 with --long)
-# --long       many more kills, longer fuzzing, and --sanitize
+# --fuzz N     seconds of each libFuzzer target (default 20 for save files and 10 for
+#              scenes and scripts; N for each with --fuzz, 600 with --long)
+# --soak N     seconds of random tapping with relaunches and background trips (default 30;
+#              1800 with --long); with --sanitize as long again on the sanitized build
+# --long       many more kills, longer fuzzing and soaking, and --sanitize
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,9 +22,11 @@ build=build
 kills=50
 sanitize=0
 fuzz_seconds=20
+soak_seconds=30
 while [[ $# -gt 0 ]]; do
   case "$1" in
-    --long) kills=1000; sanitize=1; fuzz_seconds=600 ;;
+    --long) kills=1000; sanitize=1; fuzz_seconds=600; soak_seconds=1800 ;;
+    --soak) soak_seconds="$2"; shift ;;
     --fuzz) fuzz_seconds="$2"; shift ;;
     --kills) kills="$2"; shift ;;
     --build) build="$2"; shift ;;
@@ -40,6 +45,7 @@ fi
 status=0
 python3 -B tests/reliability/kill_walkthrough.py --deguchi "$deguchi" --kills "$kills" --jobs 2 || status=1
 python3 -B tests/reliability/damaged_saves.py --deguchi "$deguchi" || status=1
+python3 -B tests/reliability/soak.py --deguchi "$deguchi" --seconds "$soak_seconds" || status=1
 
 # Arbitrary bytes as a save file, starting from a real save and an empty file.
 if command -v clang++-14 >/dev/null; then
@@ -88,5 +94,7 @@ if [[ $sanitize == 1 ]]; then
   ASAN_OPTIONS=detect_leaks=1 python3 -B tests/reliability/kill_walkthrough.py --deguchi "$sanitized" \
     --kills $(( kills / 10 + 5 )) --jobs 2 || status=1
   ASAN_OPTIONS=detect_leaks=1 python3 -B tests/reliability/damaged_saves.py --deguchi "$sanitized" || status=1
+  ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions="$PWD/tools/sanitizers/lsan.supp" \
+    python3 -B tests/reliability/soak.py --deguchi "$sanitized" --seconds "$soak_seconds" || status=1
 fi
 exit $status

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <ostream>
+#include <random>
 #include <set>
 #include <sstream>
 #include <vector>
@@ -162,6 +163,13 @@ public:
             if (auto f = args_needed(1, 1, "reach NAME")) return f;
             return reach(w[1]);
         }
+        if (cmd == "tap-random") {
+            if (w.size() < 3) return Failure{"usage: tap-random SEED COUNT [NAME...]", "a malformed line"};
+            int seed = 0, count = 0;
+            if (!parse_int(w[1], seed) || !parse_int(w[2], count) || count < 0)
+                return Failure{"a seed and a count of taps", w[1] + " " + w[2]};
+            return tap_random(static_cast<unsigned>(seed), count, std::set<std::string>(w.begin() + 3, w.end()));
+        }
         if (cmd == "expect") {
             if (w.size() < 4) return Failure{"usage: expect NAME PROP VALUE", "a malformed line"};
             return expect(w);
@@ -229,7 +237,7 @@ public:
                 return Failure{"a screenshot in " + w[1], error};
             return std::nullopt;
         }
-        return Failure{"a command (wait, tap, tap-at, call, reach, expect, expect-scene, expect-store, expect-log, "
+        return Failure{"a command (wait, tap, tap-at, tap-random, call, reach, expect, expect-scene, expect-store, expect-log, "
                        "expect-sound, store, dump-store, relaunch, background, foreground, screenshot)",
                        "\"" + cmd + "\""};
     }
@@ -291,7 +299,7 @@ private:
         return {};
     }
 
-    // Calls `visit(Object&)` for every shown button a tap at its middle reaches.
+    // Calls `visit(Object&, middle)` for every shown button a tap at its middle reaches.
     template <class Visit>
     void for_each_tappable(Visit&& visit) {
         if (!engine().scene()) return;
@@ -299,7 +307,7 @@ private:
         engine().scene()->visit_active_with_world([&](Object& o, const Affine2D& world) {
             Vec2 point;
             TapResult hit;
-            if (o.button() && reach_of(o, world, targets, point, hit) == Reach::Tappable) visit(o);
+            if (o.button() && reach_of(o, world, targets, point, hit) == Reach::Tappable) visit(o, point);
             return true;
         });
     }
@@ -318,6 +326,39 @@ private:
         if (!why.empty()) return Failure{"to tap " + name, why};
         engine().tap(point);
         collect();
+        return std::nullopt;
+    }
+
+    // --- tap-random: a player tapping about at random among what can be tapped now ---
+
+    // Objects named in `avoid` are never tapped (a soak leaves the data reset alone).
+    std::optional<Failure> tap_random(unsigned seed, int count, const std::set<std::string>& avoid) {
+        // mt19937 gives the same numbers on every standard library; its distributions do not.
+        std::mt19937 random(seed);
+        std::set<std::string> tapped;
+        int idle = 0;
+        for (int i = 0; i < count; ++i) {
+            std::vector<Vec2> points;
+            std::vector<std::string> paths;
+            for_each_tappable([&](Object& o, const Vec2& point) {
+                if (avoid.count(o.name())) return;
+                points.push_back(point);
+                paths.push_back(o.path());
+            });
+            if (!points.empty()) {
+                const std::size_t pick = random() % points.size();
+                tapped.insert(paths[pick]);
+                engine().tap(points[pick]);
+                collect();
+            } else {
+                ++idle;
+            }
+            // Waits from a tenth of a second to most of one, so some taps land mid-animation.
+            advance(static_cast<double>(random() % 8 + 1) / 10.0);
+        }
+        out_ << "tap-random: " << count << " taps on " << tapped.size() << " objects";
+        if (idle > 0) out_ << ", " << idle << " times nothing could be tapped";
+        out_ << "; now in scene " << engine().active_scene_name() << "\n";
         return std::nullopt;
     }
 
@@ -347,7 +388,7 @@ private:
 
     std::vector<Object*> tappable_with(const std::set<std::string>& operations, const std::string& arg = {}) {
         std::vector<Object*> found;
-        for_each_tappable([&](Object& o) {
+        for_each_tappable([&](Object& o, const Vec2&) {
             const ButtonComponent& b = *o.button();
             if (!operations.count(b.operation)) return;
             const auto* s = std::get_if<std::string>(&b.arg);
@@ -362,7 +403,7 @@ private:
             auto& p = canvas->transform.local_position;
             sig = fmt(std::round(p.x)) + "," + fmt(std::round(p.y)) + ";";
         }
-        for_each_tappable([&](Object& o) {
+        for_each_tappable([&](Object& o, const Vec2&) {
             sig += o.path();
             sig += '|';
         });

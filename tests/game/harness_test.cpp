@@ -125,6 +125,29 @@ TEST_F(HarnessFixture, ByteOrderMarkIsAcceptedAndUnreadableScriptsFail) {
     EXPECT_NE(report.str().find("harness: cannot be read after line 0"), std::string::npos) << report.str();
 }
 
+TEST_F(HarnessFixture, TapRandomTapsOnlyWhatAPlayerCouldTapNow) {
+    // The key lies in a close-up: random taps find it by opening the drawer first.
+    auto [code, out] = run("tap-random 7 60\nexpect-store Save_Pressed_Key 1\nexpect-store Save_Pressed_Poster 1\n");
+    EXPECT_EQ(code, 0) << out;
+    EXPECT_NE(out.find("tap-random: 60 taps on 5 objects"), std::string::npos) << out;
+
+    // Under a cover that takes every tap there is nothing to tap, and nothing is pressed.
+    std::tie(code, out) = run(
+        "call Logic Press Lights\ntap-random 7 10\nexpect-store Save_Pressed_Poster (missing)\n"
+        "expect PanelParent pos 0 0\n");
+    EXPECT_EQ(code, 0) << out;
+    EXPECT_NE(out.find("10 times nothing could be tapped"), std::string::npos) << out;
+
+    // Objects named after the count are left alone.
+    std::tie(code, out) = run("tap-random 7 60 Poster\nexpect-store Save_Pressed_Key 1\nexpect-store Save_Pressed_Poster (missing)\n");
+    EXPECT_EQ(code, 0) << out;
+
+    for (const char* bad : {"tap-random 7\n", "tap-random seven 3\n", "tap-random 7 -1\n"}) {
+        std::tie(code, out) = run(bad);
+        EXPECT_EQ(code, 1) << bad;
+    }
+}
+
 TEST_F(HarnessFixture, RelaunchKeepsTheStoreAndDropsClassWideState) {
     options.launch.memory_store = false;
     const auto dir = std::filesystem::temp_directory_path() / ("deguchi-harness-" + std::to_string(::getpid()));
