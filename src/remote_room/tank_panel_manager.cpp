@@ -21,6 +21,9 @@ constexpr Color kWhite{1, 1, 1, 1};
 constexpr Color kGold{1, 0.8431373f, 0, 1};
 constexpr double kMessageBlinkSeconds = 0.2;
 
+// The font draws 0 almost like the letter O; the display writes it slashed (Ø), as the 0
+// key and the HUD's codes show it.
+std::string digit_face(char digit) { return digit == '0' ? "Ø" : std::string(1, digit); }
 }  // namespace
 
 const std::array<TankPanelManager::ButtonTravel, 8>& TankPanelManager::button_travel() {
@@ -98,7 +101,7 @@ void TankPanelManager::Hantei() {
 void TankPanelManager::show_code(const std::string& code) {
     for (std::size_t k = 0; k < TankPanel_CodeCells.size(); ++k)
         if (Object* cell = TankPanel_CodeCells[k].get())
-            if (TextComponent* text = cell->text()) text->text = k < code.size() ? std::string(1, code[k]) : "";
+            if (TextComponent* text = cell->text()) text->text = k < code.size() ? digit_face(code[k]) : "";
 }
 
 void TankPanelManager::AllColor(const std::string& colorPanel) {

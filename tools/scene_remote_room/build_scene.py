@@ -41,6 +41,13 @@ BLACK = [0, 0, 0, 1]
 # digit of one press of the tank panel and the letter of its place on the display.
 HUD_CODES = ["00000", "00000", "00000", "00000",
              "TNK7C", "TNK6F", "TNK5A", "TNK4H", "TNK0D", "TNK2B", "TNK1G", "TNK3E"]
+# The font draws 0 almost like the letter O, and TNK0D reads as TNKOD; the HUD writes the
+# zero slashed, as the tank panel's 0 key and its code display show it.
+SLASHED_ZERO = "Ø"
+
+
+def shown_code(code):
+    return code.replace("0", SLASHED_ZERO)
 
 SOUNDS = ["Robot_FootStep", "Sound_BuonStart", "Sound_LenzMove", "Sound_DegitalButton",
           "Sound_DegitalClear", "Sound_DegitalAlart", "Sound_LightUp", "Sound_Factory",
@@ -220,7 +227,7 @@ def hud():
     objects = [
         obj("TankBeatImage", [0, 1.5], active=False, image=img("movie/heartbeat", [720, 520])),
         obj("FadeImageBlack", [0, 0], image=img(None, SCREEN_COVER, CLEAR)),
-        obj("HudManager", controllers=[{"class": "HudManager", "refs": refs, "params": {"HintText_Codes": HUD_CODES,
+        obj("HudManager", controllers=[{"class": "HudManager", "refs": refs, "params": {"HintText_Codes": [shown_code(c) for c in HUD_CODES],
                                                                             "Powered_Text_Colour": HUD_INK_POWERED}}],
             comment="the robot camera's HUD over the view, bottom to top", children=[
             obj("LenzMini", [0, 100], image=img("hud/lens_iris", [2000, 2000])),

@@ -749,7 +749,7 @@ def remote_room(p):
         p.tap("Image_SciTankButton" + button)
         if k == 3:
             # each press is written into the next place of the code display
-            p.add("expect TankPanel_CodeCell[0] text 5", "expect TankPanel_CodeCell[3] text 0")
+            p.add("expect TankPanel_CodeCell[0] text 5", "expect TankPanel_CodeCell[3] text Ø")
             p.shot("remote_tank_panel_half")
     p.add("wait 0.7")
     remote_room_solved(p, "TankPanel")
