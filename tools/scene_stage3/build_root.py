@@ -50,12 +50,15 @@ UI = "stage3/ui"
 PARKED_LARGE = [0, -1600]   # where every large picture waits while not shown
 # The item box. The sample advertisement banner takes the bottom-right corner
 # (110x56 at (305, -612)), so the page button sits above the box's right end, between
-# the right arrow (down to y -440) and the box's top edge (-547). The message frame stays
-# centred on the screen and is narrowed on both sides to leave the button its place.
+# the right arrow (down to y -440) and the box's top edge (-547), drawn at three quarters
+# of its size (still over 48 units each way). The message frame stays centred on the
+# screen, narrowed on both sides to leave the button its place; twenty characters still
+# fit on one line.
 BOX_Y = -612
 MESSAGE_POS = [0, -500]
-MESSAGE_SIZE = [540, 72]
-PAGE_BUTTON_POS = [320, -500]
+MESSAGE_SIZE = [600, 72]
+PAGE_BUTTON_POS = [331, -500]
+PAGE_BUTTON_SCALE = 0.75
 BOX_COVER_TOP = -456          # the cover over the item box reaches over the page button too
 # The item view's backdrop ends at the item box's top edge, so the box stays usable.
 VIEW_TOP, VIEW_BOTTOM = 640, -547
@@ -254,7 +257,7 @@ def build_item_views():
 # ---- overlay.json: page button, message line, box cover ---------------------------------
 
 def build_overlay():
-    page_button = obj("Button_ItemBoxTurn", PAGE_BUTTON_POS, active=False,
+    page_button = obj("Button_ItemBoxTurn", PAGE_BUTTON_POS, active=False, scale=PAGE_BUTTON_SCALE,
                       comment="above the bottom-right corner, where the sample banner sits",
                       image=image(sprite("ui/itembox_turn")), button=button(ITEMS, "OnClickItemBox_TurnButton"))
     return su.fragment("The island's item-box page button, message line and item-box cover (written by %s)" % MADE_BY,

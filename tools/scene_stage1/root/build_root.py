@@ -50,12 +50,15 @@ PARKED_LARGE = [0, -1600]   # where every large picture waits while not shown
 
 # The item box. The sample advertisement banner takes the bottom-right corner
 # (110x56 at (305, -612)), so the page button sits above the box's right end, between
-# the right arrow (down to y -440) and the box's top edge (-547). The message frame stays
-# centred on the screen and is narrowed on both sides to leave the button its place.
+# the right arrow (down to y -440) and the box's top edge (-547), drawn at three quarters
+# of its size (still over 48 units each way). The message frame stays centred on the
+# screen, narrowed on both sides to leave the button its place; twenty characters still
+# fit on one line.
 BOX_Y = -612
 MESSAGE_POS = [0, -500]
-MESSAGE_SIZE = [540, 72]
-PAGE_BUTTON_POS = [320, -500]
+MESSAGE_SIZE = [600, 72]
+PAGE_BUTTON_POS = [331, -500]
+PAGE_BUTTON_SCALE = 0.75
 # The item view's backdrop ends at the item box's top edge, so the box stays bright and
 # can be used while an item is shown large.
 VIEW_TOP, VIEW_BOTTOM = 640, -547
@@ -352,7 +355,7 @@ def exit_key_hand():
 def build_overlay():
     return fragment("Stage 1's item-box page button, message line, item-box cover and the hand that brings the Exit "
                     "key (written by tools/scene_stage1/root/build_root.py)", [
-        obj("Button_ItemBoxTurn", PAGE_BUTTON_POS, active=False, rot=[0, 0, 180],
+        obj("Button_ItemBoxTurn", PAGE_BUTTON_POS, active=False, rot=[0, 0, 180], scale=PAGE_BUTTON_SCALE,
             comment="above the bottom-right corner, where the sample banner sits; its picture points "
                     "left, so turned half round it points on to page 2 from page 1, where the box starts",
             image=image("ui/itembox_turn"), button=button(ITEMS, "OnClickItemBox_TurnButton")),
