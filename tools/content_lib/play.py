@@ -169,6 +169,34 @@ class Play(Script):
         if self.shooting:
             self.screenshot("%s.png" % name)
 
+    # ---- the in-game menu ----
+    def menu_round(self):
+        """Screenshots only: the menu, its how-to-play page and the hint panel, each
+        photographed, then closed again."""
+        if not self.shooting:
+            return
+        self.tap("FieldImageMenu", 0.8)
+        self.shot("menu")
+        self.tap("Menu_Button_How2", 0.8)
+        self.shot("menu_how_to_play")
+        self.tap("MenuPage_How2_Back", 0.8)
+        self.tap("Menu_Button_Close", 0.8)
+        self.tap("FieldImageHint", 0.8)
+        self.shot("hint_panel")
+        self.tap("HintOBJ_Close", 0.8)
+
+    def rewarded_page(self, kind, event, shot=None):
+        """Opens the next step's "Hint" or "Answer" page through its rewarded advertisement,
+        checks it is `event`'s, photographs it as `shot` (screenshots mode) and closes it."""
+        self.tap("FieldImageHint", 0.8)
+        self.tap("HintOBJ_%sButton" % kind, 0.5)
+        self.add("wait 3.2")
+        self.tap("AdCloseButton", 1)
+        self.expect("Page_%s_%s" % (kind, event), "visible", "true")
+        if shot:
+            self.shot(shot)
+        self.tap("HintAnsFrame_Close", 0.8)
+
     def visit(self, spot, name, wait=0.5):
         """Screenshots mode only: opens a close-up and takes its picture."""
         if self.shooting:

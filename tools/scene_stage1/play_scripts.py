@@ -168,16 +168,7 @@ def closed_round(p):
         p.add("expect ItemTextContent text 鍵穴がある")
         p.shot("message_line")
     p.comment("The menu, its how-to-play page, and the hint panel.")
-    if p.shooting:
-        p.tap("FieldImageMenu", 0.8)
-        p.shot("menu")
-        p.tap("Menu_Button_How2", 0.8)
-        p.shot("menu_how_to_play")
-        p.tap("MenuPage_How2_Back", 0.8)
-        p.tap("Menu_Button_Close", 0.8)
-        p.tap("FieldImageHint", 0.8)
-        p.shot("hint_panel")
-        p.tap("HintOBJ_Close", 0.8)
+    p.menu_round()
 
 
 def play_stage(p):
@@ -783,20 +774,8 @@ def hint_pages(p):
     """Screenshots only: the next step's hint and answer pages, each after its advertisement."""
     p.comment("The hint and the answer for the next step, each after its rewarded advertisement.")
     p.tap("ItemCloseButton")
-    p.tap("FieldImageHint", 0.8)
-    p.tap("HintOBJ_HintButton", 0.5)
-    p.add("wait 3.2")
-    p.tap("AdCloseButton", 1)
-    p.add("expect Page_Hint_RemoteControl visible true")
-    p.shot("hint_page")
-    p.tap("HintAnsFrame_Close", 0.8)
-    p.tap("FieldImageHint", 0.8)
-    p.tap("HintOBJ_AnswerButton", 0.5)
-    p.add("wait 3.2")
-    p.tap("AdCloseButton", 1)
-    p.add("expect Page_Answer_RemoteControl visible true")
-    p.shot("answer_page")
-    p.tap("HintAnsFrame_Close", 0.8)
+    p.rewarded_page("Hint", "RemoteControl", "hint_page")
+    p.rewarded_page("Answer", "RemoteControl", "answer_page")
     p.page()
     p.view("Smartfon")
 

@@ -242,14 +242,8 @@ def goggle_name_after_relaunch(p, level):
 def hint_after_relaunch(p, event):
     """Relaunch mode only: the hint button, read from the saved state, shows the next step's
     hint (after its rewarded advertisement)."""
-    if not p.relaunching:
-        return
-    p.tap("FieldImageHint", 0.8)
-    p.tap("HintOBJ_HintButton", 0.5)
-    p.add("wait 3.2")
-    p.tap("AdCloseButton", 1)
-    p.expect("Page_Hint_" + event, "visible", "true")
-    p.tap("HintAnsFrame_Close", 0.8)
+    if p.relaunching:
+        p.rewarded_page("Hint", event)
 
 
 def start(p):
@@ -284,18 +278,9 @@ def tank_room_first_round(p):
 
 def menu_round(p):
     """Screenshots only: the menu, its how-to-play page and the hint panel."""
-    if not p.shooting:
-        return
-    p.comment("The menu, its how-to-play page, and the hint panel.")
-    p.tap("FieldImageMenu", 0.8)
-    p.shot("menu")
-    p.tap("Menu_Button_How2", 0.8)
-    p.shot("menu_how_to_play")
-    p.tap("MenuPage_How2_Back", 0.8)
-    p.tap("Menu_Button_Close", 0.8)
-    p.tap("FieldImageHint", 0.8)
-    p.shot("hint_panel")
-    p.tap("HintOBJ_Close", 0.8)
+    if p.shooting:
+        p.comment("The menu, its how-to-play page, and the hint panel.")
+        p.menu_round()
 
 
 def hint_pages(p, event):
@@ -304,14 +289,8 @@ def hint_pages(p, event):
     if not p.shooting:
         return
     p.comment("The hint and the answer for the next step (%s)." % event)
-    for kind, button in (("Hint", "HintOBJ_HintButton"), ("Answer", "HintOBJ_AnswerButton")):
-        p.tap("FieldImageHint", 0.8)
-        p.tap(button, 0.5)
-        p.add("wait 3.2")
-        p.tap("AdCloseButton", 1)
-        p.expect("Page_%s_%s" % (kind, event), "visible", "true")
-        p.shot("%s_page_%s" % (kind.lower(), event))
-        p.tap("HintAnsFrame_Close", 0.8)
+    for kind in ("Hint", "Answer"):
+        p.rewarded_page(kind, event, "%s_page_%s" % (kind.lower(), event))
 
 
 def tank_room(p):
