@@ -217,13 +217,13 @@ void MenuManager::close_hint_view() {
 void MenuManager::leave_for_title(bool reset) {
     if (PanelChanger* p = panels()) p->EfadeInOut("out", "black");
     if (GoogleAds_Manager::OnLoad_No_Interstitial_ad != 1) {
-        if (reset) store().delete_all();
+        if (reset) engine().clear_progress();
         engine().load_scene(kTitleScene);
         return;
     }
     log::info(kInterstitialFirstLog);
     if (reset) {
-        store().delete_all();
+        engine().clear_progress();
         OnMenuButton("Close");
     }
     if (PanelChanger* p = panels()) p->MenuDispControl("Movie", 1);

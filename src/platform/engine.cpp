@@ -1,5 +1,6 @@
 #include "platform/engine.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/controller.h"
@@ -184,9 +185,13 @@ bool Engine::open_url(const std::string& url) {
     return open_url_handler ? open_url_handler(url) : false;
 }
 
-void Engine::build_draw_list(std::vector<DrawItem>& out) const {
+void Engine::build_draw_list(std::vector<DrawItem>& out) const { build_draw_list(out, {}); }
+
+void Engine::build_draw_list(std::vector<DrawItem>& out, const std::vector<ObjectHandle>& left_out) const {
     if (!scene_) return;
     scene_->visit_active_with_world([&](Object& o, const Affine2D& world) {
+        if (!left_out.empty() && std::find(left_out.begin(), left_out.end(), o.handle()) != left_out.end())
+            return false;
         // An image with no sprite is a plain rectangle of its colour (fades, covers).
         if (ImageComponent* image = o.image(); image && image->color.a > 0.0f) {
             DrawItem item;
@@ -212,6 +217,22 @@ void Engine::build_draw_list(std::vector<DrawItem>& out) const {
         }
         return true;
     });
+}
+
+void Engine::clear_progress() {
+    store_.delete_all();
+    store_.save();
+    if (!picture_keeper_) return;
+    for (const std::string& name : picture_keeper_->names()) picture_keeper_->remove(name);
+}
+
+void Engine::remove_unlisted_pictures(const std::vector<std::string>& listed) {
+    if (!picture_keeper_) return;
+    for (const std::string& name : picture_keeper_->names()) {
+        if (std::find(listed.begin(), listed.end(), name) != listed.end()) continue;
+        log::info("picture keeper: removing " + name + ", which no album lists");
+        picture_keeper_->remove(name);
+    }
 }
 
 std::vector<AudioCommand> Engine::take_audio() {

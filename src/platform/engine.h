@@ -17,6 +17,7 @@
 #include "platform/frame_output.h"
 #include "platform/kv_store.h"
 #include "platform/object.h"
+#include "platform/picture_keeper.h"
 #include "platform/scene.h"
 
 namespace deguchi {
@@ -90,6 +91,21 @@ public:
     std::string setting(const std::string& name) const;
     void set_setting(const std::string& name, std::string value) { settings_[name] = std::move(value); }
     void build_draw_list(std::vector<DrawItem>& out) const;
+    // The same list without the objects of `left_out` and everything under them (a kept
+    // picture of the view leaves out the buttons, item box and banner over it).
+    void build_draw_list(std::vector<DrawItem>& out, const std::vector<ObjectHandle>& left_out) const;
+
+    // Where the front end keeps pictures of views; null when it keeps none (the camera
+    // is then not offered). The keeper must outlive the engine or be unset first.
+    void set_picture_keeper(PictureKeeper* keeper) { picture_keeper_ = keeper; }
+    PictureKeeper* picture_keeper() const { return picture_keeper_; }
+    // Starting afresh (New Game over a save, the menu's reset, the end of the game):
+    // every saved key and every kept picture go, and the emptiness is made durable.
+    void clear_progress();
+    // Pictures on disk that no album in the store lists (left by a kill between a
+    // picture and its listing, or between a store clear and the pictures' removal).
+    // `listed` are the names the store still lists.
+    void remove_unlisted_pictures(const std::vector<std::string>& listed);
 
     const ContentLibrary& content() const { return content_; }
     const ControllerRegistry& registry() const { return registry_; }
@@ -125,6 +141,7 @@ private:
     std::mt19937 random_{12345};
     std::uint64_t unload_requests_ = 0;
     std::map<std::string, std::string> settings_;
+    PictureKeeper* picture_keeper_ = nullptr;
 };
 
 }  // namespace deguchi

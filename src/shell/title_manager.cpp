@@ -92,7 +92,7 @@ void TitleManager::NewGame_Sub() {
 void TitleManager::OnClickDialog(const std::string& YesNo) {
     Image_DialogBody->set_active(false);
     if (YesNo == "YES") {
-        store().delete_all();
+        engine().clear_progress();
         start_sequence(FadeOutAudio(), "FadeOutAudio");
         start_sequence(Scene_Move_sub("Opening"), "Scene_Move_sub");
     } else if (YesNo == "NO") {

@@ -134,8 +134,7 @@ Task ItemManager_Stage3::Clear_Button_Sub(std::string mode) {
     if (mode != "Clear_TitleBack") co_return;
     log::info("mode= " + mode);
     // The whole game starts afresh: every stage, the opening, the title's Continue.
-    store().delete_all();
-    store().save();
+    engine().clear_progress();
     if (GoogleAds_Manager::OnLoad_No_Interstitial_ad == 1) {
         screen_lock("Movie", 1);
         co_await wait_seconds(1);
