@@ -182,6 +182,9 @@ BIRD_BUTTONS = [(-150, 10, 150, 150), (150, 10, 150, 150)]
 # same state.
 WIDE_PIECES = {
     "wide_wall0_loose_stone": (150, 875, 170, 120),   # the loose stone before the big one
+    "wide_wall0_loose_stone_slid": (237, 893, 170, 120),  # the same stone slid aside, off its hollow
+    "wide_wall1_box2_open": (168, 556, 70, 64),        # wall 1: the palm's upper box, its compartment open
+    "wide_wall1_box1_open": (160, 756, 84, 74),        # ... the lower box's
     "wide_boat_ladder": (28, 764, 134, 252),          # the boarding ladder on the boat's side
     "wide_wall2_doorleft_panel": (64, 538, 122, 150),  # the screwed panel on the left door
     "wide_wall2_doorright_leaf": (547, 497, 146, 397),  # the right door's tiled leaf
@@ -200,6 +203,8 @@ WIDE_PIECES = {
 }
 # The closed doors the open pieces above are laid over (x, y, w, h in the same pictures).
 PALM_BOX_SLOTS = {"box2": (300, 411, 120, 34), "box1": (300, 691, 120, 34)}
+# The same compartments on the small boxes of wall 1's palm (wall 1's picture coordinates).
+WALL1_BOX_SLOTS = {"box2": (186, 576, 34, 18), "box1": (182, 781, 42, 22)}
 PIPE_LITTLE_DOOR = (164, 640, 110, 80)
 BOX3_LID = (420, 534, 190, 44)
 PIER_BOX_DOOR = (290, 352, 180, 64)

@@ -59,6 +59,8 @@ def wall0():
     x, y = vp(LAY.W0_STONE[0], LAY.W0_STONE[1])
     s += O.rock(x, y, 300, 190, "s0rock", col="#7b776e", seed=4)
     s += E(x, y + 78, 160, 22, "#cfae70", op=0.9)
+    # the hollow under the loose stone, seen once the stone is slid aside (wide_pieces.py)
+    s += E(235, 944, 44, 17, "#9c8150", op=0.9) + E(235, 946, 32, 11, "#3a2d1a", op=0.9)
     for k, (dx, dy) in enumerate(((-250, 150), (200, 190), (-120, 300))):
         s += E(x + dx, y + dy, 18, 8, "#f6f0e2", "#c6b89c", 1.5)
     svg("walls/wall0.svg", VIEW_W, VIEW_H, s, "wall 0: the beach where the player wakes, the jungle behind, the big stone")

@@ -9,8 +9,8 @@ from content_lib import outdoor as O
 PIECES = LAY.WIDE_PIECES
 
 
-def loose_stone():
-    return O.rock(235, 930, 90, 56, "wls", col="#8d8a82", seed=9)
+def loose_stone(x=235, y=930, id="wls"):
+    return O.rock(x, y, 90, 56, id, col="#8d8a82", seed=9)
 
 
 def boat_ladder(lx, ly):
@@ -89,6 +89,9 @@ def open_flap(box, leaf_col):
 
 DRAW = {
     "wide_wall0_loose_stone": (loose_stone, "wall 0: the loose stone lying before the big one"),
+    "wide_wall0_loose_stone_slid": (lambda: loose_stone(322, 948, "wlss"), "wall 0: the loose stone slid aside off its hollow"),
+    "wide_wall1_box2_open": (lambda: open_flap(LAY.WALL1_BOX_SLOTS["box2"], "#8b5e34"), "wall 1: the palm's upper box, its compartment open"),
+    "wide_wall1_box1_open": (lambda: open_flap(LAY.WALL1_BOX_SLOTS["box1"], "#8b5e34"), "wall 1: the palm's lower box, its compartment open"),
     "wide_boat_ladder": (lambda: boat_ladder(*vp(*LAY.BOAT_LADDER[:2])), "Panel1_Boat: the boarding ladder on the boat's side"),
     "wide_wall2_doorleft_panel": (wall2_left_panel, "wall 2: the screwed metal panel on the left door"),
     "wide_wall2_doorright_leaf": (wall2_right_door, "wall 2: the right door's leaf of nine stone tiles, shut"),

@@ -101,7 +101,12 @@ def closeup(name, wall, level, kids=(), active=None, under=()):
 # The walls' own pictures of what their close-ups change, each shown exactly while the
 # object it follows is shown ("shown") or hidden ("hidden"): (picture, followed, when).
 WIDE_FOLLOWS = [
-    ("Panel0_LooseStone", "Field_Item_Stone", "shown"),
+    # The loose stone: gone once taken (its holder), at rest until slid, then aside.
+    ("Panel0_LooseStoneFar", "Field_Item_Stone", "shown"),
+    ("Panel0_LooseStone", "OnClick_Panel0_StoneObject", "shown"),
+    ("Panel0_LooseStoneSlid", "OnClick_Panel0_StoneItemStone", "shown"),
+    ("Panel1_Box2OpenFar", "Yashinoki_Box2_Panel_Open", "shown"),
+    ("Panel1_Box1OpenFar", "Yashinoki_Box1_Panel_Open", "shown"),
     ("Panel1_Boat_Ladder", "Field_Item_Hashigo", "shown"),
     ("Panel1_Yashinoki_Coconut", "Ground_Yashinomi", "hidden"),
     ("Panel2_DoorLeftPanel", "Panel2_DoorLeft_Panel", "shown"),
@@ -149,7 +154,10 @@ def wall0():
     rest = LAY.STONE0_REST
     return [
         view("Panel0", 0, 0, "walls/wall0", [
-            wide_piece("Panel0_LooseStone", "wide_wall0_loose_stone"),
+            holder("Panel0_LooseStoneFar", kids=[
+                wide_piece("Panel0_LooseStone", "wide_wall0_loose_stone"),
+                wide_piece("Panel0_LooseStoneSlid", "wide_wall0_loose_stone_slid"),
+            ]),
             says("OnClickMessage_Panel0_Jungle", LAY.W0_JUNGLE, "ジャングルは深くて進めない"),
             opens("Panel0_Stone", LAY.W0_STONE),
         ]),
@@ -172,6 +180,8 @@ def wall0():
 def wall1():
     return [
         view("Panel1", 1, 0, "walls/wall1", [
+            wide_piece("Panel1_Box2OpenFar", "wide_wall1_box2_open"),
+            wide_piece("Panel1_Box1OpenFar", "wide_wall1_box1_open"),
             opens("Panel1_Yashinoki", LAY.W1_PALM),
             opens("Panel1_Sanbashi", LAY.W1_PIER),
             picture("PanelBoat[0]", "parts/panelboat_0", LAY.W1_BOAT[:2], LAY.W1_BOAT[2:4], active=False),
