@@ -1118,6 +1118,21 @@ Track birds() {
     return with_room(std::move(tr), 0.2, 0.5, 0.6);
 }
 
+// A camera's shutter: the blades snap open ("click"), a soft whirr of the winder, the
+// blades snap shut ("clack"), a little lower, and the body rings faintly.
+Track shutter() {
+    Track tr = blank(0.32);
+    Rng rng(301);
+    metal_click(tr, 0.002, rng, 3400, 0.9);
+    plastic_click(tr, 0.004, rng, 1900, 0.5);
+    whoosh(tr, 0.03, 0.16, rng, 900, 1500, 6.0, 0.9, 0.4);
+    Osc motor(kRate);
+    add(tr, 0.03, 0.16, [&](double t) { return 0.2 * hump(t, 0.16, 0.5) * motor.square(160 + 120 * t / 0.16, 0.3); });
+    latch(tr, 0.19, rng, 2600, 0.85);
+    strike(tr, 0.19, {{1200, 0.03, 1.0}, {2700, 0.02, 0.5}}, 0.25, 0.4, rng, 0.3);
+    return with_room(std::move(tr), 0.08, 0.2);
+}
+
 }  // namespace
 
 std::vector<ClipRecipe> effect_recipes() {
@@ -1204,6 +1219,8 @@ std::vector<ClipRecipe> effect_recipes() {
         // Title and opening
         {"se/Button", ClipKind::Effect, title_button},
         {"se/Birds", ClipKind::Effect, birds},
+        // The clue album's camera, in every stage
+        {"se/Effect_Shutter", ClipKind::Effect, shutter},
     };
 }
 
