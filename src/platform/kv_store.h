@@ -3,9 +3,11 @@
 // strings under string keys. A missing key reads as the default (0 or "").
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace deguchi {
@@ -32,6 +34,30 @@ public:
     };
     // Every key in key order, for the harness's dump-store and for tests.
     virtual std::vector<Entry> entries() const = 0;
+};
+
+// Keys held in memory only: the unit tests' store, and the body of a store that keeps the
+// whole save in memory and sends each write on (the browser's).
+class MemoryStore : public KeyValueStore {
+public:
+    using Value = std::variant<std::int32_t, std::string>;
+    // std::map orders keys bytewise, the same order the SQLite store lists them in.
+    using Contents = std::map<std::string, Value>;
+
+    MemoryStore() = default;
+    explicit MemoryStore(Contents contents) : values_(std::move(contents)) {}
+
+    std::int32_t get_int(const std::string& key, std::int32_t fallback = 0) const override;
+    std::string get_string(const std::string& key, const std::string& fallback = "") const override;
+    void set_int(const std::string& key, std::int32_t value) override { values_[key] = value; }
+    void set_string(const std::string& key, const std::string& value) override { values_[key] = value; }
+    bool has_key(const std::string& key) const override { return values_.count(key) != 0; }
+    void delete_all() override { values_.clear(); }
+    void save() override {}
+    std::vector<Entry> entries() const override;
+
+private:
+    Contents values_;
 };
 
 // Volatile store for unit tests.

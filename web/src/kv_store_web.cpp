@@ -4,54 +4,19 @@
 
 namespace deguchi::web {
 
-WebStore::WebStore(Contents loaded, bool persist) : values_(std::move(loaded)), persist_(persist) {}
-
-std::int32_t WebStore::get_int(const std::string& key, std::int32_t fallback) const {
-    auto it = values_.find(key);
-    if (it == values_.end()) return fallback;
-    if (const auto* value = std::get_if<std::int32_t>(&it->second)) return *value;
-    return fallback;
-}
-
-std::string WebStore::get_string(const std::string& key, const std::string& fallback) const {
-    auto it = values_.find(key);
-    if (it == values_.end()) return fallback;
-    if (const auto* value = std::get_if<std::string>(&it->second)) return *value;
-    return fallback;
-}
-
 void WebStore::set_int(const std::string& key, std::int32_t value) {
-    values_[key] = value;
+    MemoryStore::set_int(key, value);
     if (persist_) browser::store_put_int(key, value);
 }
 
 void WebStore::set_string(const std::string& key, const std::string& value) {
-    values_[key] = value;
+    MemoryStore::set_string(key, value);
     if (persist_) browser::store_put_string(key, value);
 }
 
-bool WebStore::has_key(const std::string& key) const { return values_.count(key) != 0; }
-
 void WebStore::delete_all() {
-    values_.clear();
+    MemoryStore::delete_all();
     if (persist_) browser::store_clear();
-}
-
-std::vector<KeyValueStore::Entry> WebStore::entries() const {
-    std::vector<Entry> out;
-    out.reserve(values_.size());
-    for (const auto& [key, value] : values_) {
-        Entry entry;
-        entry.key = key;
-        if (const auto* number = std::get_if<std::int32_t>(&value)) {
-            entry.int_value = *number;
-        } else {
-            entry.is_int = false;
-            entry.string_value = std::get<std::string>(value);
-        }
-        out.push_back(std::move(entry));
-    }
-    return out;
 }
 
 namespace {

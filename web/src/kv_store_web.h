@@ -8,35 +8,24 @@
 // stops sending writes once told the database is gone.
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
-#include <variant>
 
 #include "platform/kv_store.h"
 
 namespace deguchi::web {
 
-class WebStore final : public KeyValueStore {
+class WebStore final : public MemoryStore {
 public:
-    using Value = std::variant<std::int32_t, std::string>;
-    using Contents = std::map<std::string, Value>;
-
     // `persist`: false keeps everything in memory only (storage refused, or the harness).
-    WebStore(Contents loaded, bool persist);
+    WebStore(Contents loaded, bool persist) : MemoryStore(std::move(loaded)), persist_(persist) {}
 
-    std::int32_t get_int(const std::string& key, std::int32_t fallback = 0) const override;
-    std::string get_string(const std::string& key, const std::string& fallback = "") const override;
     void set_int(const std::string& key, std::int32_t value) override;
     void set_string(const std::string& key, const std::string& value) override;
-    bool has_key(const std::string& key) const override;
     void delete_all() override;
-    // Every write is already on its way to IndexedDB; there is nothing to flush.
-    void save() override {}
-    std::vector<Entry> entries() const override;
+    // save() needs nothing: every write is already on its way to IndexedDB.
 
 private:
-    Contents values_;
     bool persist_;
 };
 
