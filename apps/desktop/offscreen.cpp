@@ -95,12 +95,21 @@ bool OffscreenRenderer::render(const FrameOutput& frame, std::string* error) {
     return true;
 }
 
-bool OffscreenRenderer::save_png(const std::string& path, std::string* error) const {
+bool OffscreenRenderer::encode_png(std::vector<unsigned char>& png, std::string* error) const {
     if (!ready(error)) return false;
-    std::vector<unsigned char> png;
+    png.clear();
     SDL_RWops* sink = open_memory_sink(png);
     if (!sink || IMG_SavePNG_RW(surface_, sink, /*freedst=*/1) != 0) {
-        if (error) *error = "cannot make the PNG for " + path + ": " + IMG_GetError();
+        if (error) *error = std::string("cannot make a PNG: ") + IMG_GetError();
+        return false;
+    }
+    return true;
+}
+
+bool OffscreenRenderer::save_png(const std::string& path, std::string* error) const {
+    std::vector<unsigned char> png;
+    if (!encode_png(png, error)) {
+        if (error) *error += " (for " + path + ")";
         return false;
     }
     std::ofstream file(path, std::ios::binary | std::ios::trunc);

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "desktop/renderer.h"
 
@@ -33,6 +34,8 @@ public:
     bool render(const FrameOutput& frame, std::string* error = nullptr);
     bool save_png(const std::string& path, std::string* error = nullptr) const;
     bool render_to_png(const FrameOutput& frame, const std::string& path, std::string* error = nullptr);
+    // The last render as the bytes of a PNG file.
+    bool encode_png(std::vector<unsigned char>& png, std::string* error = nullptr) const;
 
     // The pixels of the last render (ARGB8888), for tests and the harness.
     SDL_Surface* surface() const { return surface_; }

@@ -9,6 +9,7 @@
 
 #include "desktop/line_break.h"
 #include "platform/log.h"
+#include "platform/picture_keeper.h"
 
 namespace deguchi::desktop {
 namespace {
@@ -355,10 +356,36 @@ const Renderer::SteadyCopy* Renderer::steady_copy(const std::string& texture_key
     return steady_copies_.emplace(std::move(key), std::move(copy)).first->second.get();
 }
 
+void Renderer::forget_sprite(const std::string& id) {
+    // Its textures are keyed by the id, an SVG's with '@' and a size after it, and its
+    // steady copies by a texture's key with '|' and the look after it.
+    auto of_sprite = [&id](const std::string& key) {
+        return key.starts_with(id) && (key.size() == id.size() || key[id.size()] == '@' || key[id.size()] == '|');
+    };
+    auto drop = [&](auto& textures) {
+        std::erase_if(textures, [&](const auto& entry) {
+            if (!of_sprite(entry.first)) return false;
+            SDL_DestroyTexture(entry.second->texture);
+            return true;
+        });
+    };
+    sources_.erase(id);
+    drop(sprite_textures_);
+    drop(steady_copies_);
+    std::erase_if(seen_last_frame_, [&](const auto& entry) { return of_sprite(entry.first); });
+    std::erase_if(steady_without_copy_, [&](const auto& entry) { return of_sprite(entry.first); });
+}
+
 Renderer::SpriteSource* Renderer::source_for(const std::string& id) {
     if (auto it = sources_.find(id); it != sources_.end()) return it->second.get();
     auto source = std::make_unique<SpriteSource>();
-    const auto file = content_.sprite_file(id);
+    std::optional<std::filesystem::path> file;
+    const std::string kept_prefix = kept_picture_sprite("");
+    if (id.starts_with(kept_prefix) && !options_.kept_pictures_folder.empty() &&
+        valid_picture_name(id.substr(kept_prefix.size())))
+        file = options_.kept_pictures_folder / (id.substr(kept_prefix.size()) + ".png");
+    else
+        file = content_.sprite_file(id);
     if (!file) {
         log::warning("sprite \"" + id + "\" is not in the content; it is not drawn");
     } else if (file->extension() == ".svg") {

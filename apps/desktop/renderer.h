@@ -40,6 +40,9 @@ struct RendererOptions {
     std::size_t open_font_sizes = 12;
     // Font to use instead of asking fontconfig (tests, or a font shipped with the game).
     std::optional<FontFace> font;
+    // Where the pictures the player kept are (<folder>/<name>.png), drawn under the
+    // sprite id "kept/<name>"; empty: they are not drawn.
+    std::filesystem::path kept_pictures_folder;
 };
 
 struct RendererStats {
@@ -73,6 +76,9 @@ public:
     const std::string& text_error() const { return text_error_; }
     // Lets go of every texture (e.g. after the output's renderer was recreated).
     void drop_textures();
+    // Forgets what it holds of a sprite whose file changed (a kept picture taken again
+    // or removed), so the next draw reads the file anew.
+    void forget_sprite(const std::string& id);
 
 private:
     struct SpriteSource;

@@ -1,0 +1,168 @@
+#include "desktop/picture_folder.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+
+#include "desktop/offscreen.h"
+#include "platform/log.h"
+
+namespace deguchi::desktop {
+namespace fs = std::filesystem;
+
+namespace {
+
+// What a temporary picture is called until it is complete.
+constexpr const char* kPartialSuffix = ".partial";
+
+constexpr std::array<unsigned char, 8> kPngSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+// The IEND chunk: no data, its type, its CRC.
+constexpr std::array<unsigned char, 12> kPngEnd = {0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xAE, 0x42, 0x60, 0x82};
+
+std::uint32_t big_endian(const unsigned char* at) {
+    return (std::uint32_t{at[0]} << 24) | (std::uint32_t{at[1]} << 16) | (std::uint32_t{at[2]} << 8) | at[3];
+}
+
+// Writes the whole of `bytes` to `path` and makes it durable; false with *error naming
+// what failed (a full disk shows here, at the write, the flush or the close).
+bool write_whole_file(const fs::path& path, const std::vector<unsigned char>& bytes, std::string* error) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        *error = "cannot create " + path.string() + ": " + std::strerror(errno);
+        return false;
+    }
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            *error = "cannot write " + path.string() + ": " + std::strerror(n < 0 ? errno : ENOSPC);
+            ::close(fd);
+            return false;
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    if (::fsync(fd) != 0) {
+        *error = "cannot write " + path.string() + " to the disk: " + std::strerror(errno);
+        ::close(fd);
+        return false;
+    }
+    if (::close(fd) != 0) {
+        *error = "cannot close " + path.string() + ": " + std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+PaintPicture paint_with(OffscreenRenderer& offscreen) {
+    return [&offscreen](const std::vector<DrawItem>& draw_list, std::vector<unsigned char>& png, std::string* error) {
+        FrameOutput frame;
+        frame.draw_list = draw_list;
+        return offscreen.render(frame, error) && offscreen.encode_png(png, error);
+    };
+}
+
+bool is_whole_png(const fs::path& file, int width, int height) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return false;
+    // Signature, then the IHDR chunk: its length (13), type, width and height.
+    std::array<unsigned char, 24> head{};
+    if (!in.read(reinterpret_cast<char*>(head.data()), head.size())) return false;
+    if (!std::equal(kPngSignature.begin(), kPngSignature.end(), head.begin())) return false;
+    if (big_endian(&head[8]) != 13 || std::memcmp(&head[12], "IHDR", 4) != 0) return false;
+    if (big_endian(&head[16]) != static_cast<std::uint32_t>(width) ||
+        big_endian(&head[20]) != static_cast<std::uint32_t>(height))
+        return false;
+    std::array<unsigned char, kPngEnd.size()> tail{};
+    // The header chunk (25 bytes with its CRC) and at least one more before the end.
+    in.seekg(0, std::ios::end);
+    if (static_cast<std::streamoff>(in.tellg()) < static_cast<std::streamoff>(8 + 25 + 12 + tail.size())) return false;
+    in.seekg(-static_cast<std::streamoff>(tail.size()), std::ios::end);
+    if (!in.read(reinterpret_cast<char*>(tail.data()), tail.size())) return false;
+    return tail == kPngEnd;
+}
+
+fs::path picture_folder_in(const fs::path& data_dir) { return data_dir / "album"; }
+
+PictureFolder::PictureFolder(fs::path folder, PaintPicture paint) : folder_(std::move(folder)), paint_(std::move(paint)) {
+    std::error_code ec;
+    for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::path& path = it->path();
+        if (path.extension() != kPartialSuffix) continue;
+        std::error_code removed;
+        if (fs::remove(path, removed)) log::info("picture keeper: removed the unfinished picture " + path.string());
+        else if (removed) log::warning("picture keeper: cannot remove " + path.string() + ": " + removed.message());
+    }
+}
+
+bool PictureFolder::keep(const std::string& name, const std::vector<DrawItem>& draw_list) {
+    if (!valid_picture_name(name)) {
+        log::error("picture keeper: refused the picture name \"" + name + "\"");
+        return false;
+    }
+    const fs::path file = file_of(name);
+    std::vector<unsigned char> png;
+    std::string error;
+    if (!paint_(draw_list, png, &error)) {
+        log::error("picture keeper: cannot draw " + file.string() + ": " + error);
+        return false;
+    }
+    std::error_code ec;
+    fs::create_directories(folder_, ec);
+    if (ec) {
+        log::error("picture keeper: cannot make the folder " + folder_.string() + " for " + file.string() + ": " +
+                   ec.message());
+        return false;
+    }
+    fs::path partial = file;
+    partial += kPartialSuffix;
+    bool kept = write_whole_file(partial, png, &error);
+    if (kept) {
+        fs::rename(partial, file, ec);
+        if (ec) error = "cannot rename " + partial.string() + " to " + file.string() + ": " + ec.message();
+        kept = !ec;
+    }
+    if (!kept) {
+        log::error("picture keeper: cannot keep " + file.string() + ": " + error);
+        fs::remove(partial, ec);
+        return false;
+    }
+    if (changed) changed(name);
+    return true;
+}
+
+bool PictureFolder::has(const std::string& name) const {
+    return valid_picture_name(name) &&
+           is_whole_png(file_of(name), static_cast<int>(kDesignWidth), static_cast<int>(kDesignHeight));
+}
+
+void PictureFolder::remove(const std::string& name) {
+    if (!valid_picture_name(name)) {
+        log::error("picture keeper: refused to remove the picture name \"" + name + "\"");
+        return;
+    }
+    std::error_code ec;
+    const bool removed = fs::remove(file_of(name), ec);
+    if (ec) log::error("picture keeper: cannot remove " + file_of(name).string() + ": " + ec.message());
+    if (removed && changed) changed(name);
+}
+
+std::vector<std::string> PictureFolder::names() const {
+    std::vector<std::string> out;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::path& path = it->path();
+        if (path.extension() == ".png" && valid_picture_name(path.stem().string())) out.push_back(path.stem().string());
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+}  // namespace deguchi::desktop
