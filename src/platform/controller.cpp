@@ -95,6 +95,17 @@ std::string assign_param(ParamKind kind, void* field, const nlohmann::json& valu
             }
             return {};
         }
+        case ParamKind::PointList: {
+            constexpr const char* kShape = "must be a list of [x, y] pairs of numbers";
+            if (!value.is_array()) return kShape;
+            auto& out = *static_cast<std::vector<Vec2>*>(field);
+            out.clear();
+            for (auto& v : value) {
+                if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) return kShape;
+                out.push_back({v[0].get<float>(), v[1].get<float>()});
+            }
+            return {};
+        }
         case ParamKind::StringMap: {
             if (!value.is_object()) return "must be an object of strings";
             auto& out = *static_cast<std::map<std::string, std::string>*>(field);

@@ -40,7 +40,8 @@ struct RefBinding {
     std::function<void(Controller&, const std::vector<ObjectRef>&)> assign;
 };
 
-enum class ParamKind { Int, Float, Bool, String, Sprite, Clip, StringList, SpriteList, IntList, FloatList, StringMap };
+// PointList: [[x, y], ...] into a std::vector<Vec2> (places on the screen).
+enum class ParamKind { Int, Float, Bool, String, Sprite, Clip, StringList, SpriteList, IntList, FloatList, StringMap, PointList };
 
 struct ParamBinding {
     ParamKind kind = ParamKind::Int;
@@ -108,6 +109,7 @@ private:
         else if constexpr (std::is_same_v<F, std::vector<int>>) return ParamKind::IntList;
         else if constexpr (std::is_same_v<F, std::vector<float>>) return ParamKind::FloatList;
         else if constexpr (std::is_same_v<F, std::map<std::string, std::string>>) return ParamKind::StringMap;
+        else if constexpr (std::is_same_v<F, std::vector<Vec2>>) return ParamKind::PointList;
         else static_assert(sizeof(F) == 0, "unsupported parameter type");
     }
     ControllerClass& cls_;
