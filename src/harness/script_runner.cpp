@@ -110,12 +110,16 @@ public:
         });
     }
     ~ScriptRun() {
-        launch_.reset();
+        end_launch();
         log::remove_listener(log_listener_);
     }
 
     std::optional<Failure> start() {
         launch_ = std::make_unique<Launch>(options_.launch);
+        if (options_.picture_keeper) {
+            picture_keeper_ = options_.picture_keeper(launch_->content());
+            engine().set_picture_keeper(picture_keeper_.get());
+        }
         auto errors = launch_->start();
         if (!errors.empty()) {
             std::string all;
@@ -217,7 +221,7 @@ public:
         }
         if (cmd == "relaunch") {
             if (auto f = args_needed(0, 0, "relaunch")) return f;
-            launch_.reset();
+            end_launch();
             sounds_.clear();
             return start();
         }
@@ -237,13 +241,38 @@ public:
                 return Failure{"a screenshot in " + w[1], error};
             return std::nullopt;
         }
+        if (cmd == "expect-picture") {
+            if (auto f = args_needed(2, 2, "expect-picture NAME present|absent")) return f;
+            return expect_picture(w[1], w[2]);
+        }
         return Failure{"a command (wait, tap, tap-at, tap-random, call, reach, expect, expect-scene, expect-store, expect-log, "
-                       "expect-sound, store, dump-store, relaunch, background, foreground, screenshot)",
+                       "expect-sound, expect-picture, store, dump-store, relaunch, background, foreground, screenshot)",
                        "\"" + cmd + "\""};
     }
 
 private:
     Engine& engine() { return launch_->engine(); }
+
+    // The engine lets go of the keeper before the keeper goes.
+    void end_launch() {
+        if (launch_) engine().set_picture_keeper(nullptr);
+        launch_.reset();
+        picture_keeper_.reset();
+    }
+
+    std::optional<Failure> expect_picture(const std::string& name, const std::string& state) {
+        if (state != "present" && state != "absent")
+            return Failure{"expect-picture NAME present|absent", "\"" + state + "\" in the script"};
+        PictureKeeper* keeper = engine().picture_keeper();
+        if (!keeper) return Failure{"a front end that keeps pictures", "this build keeps none"};
+        const bool whole = keeper->has(name);
+        const auto names = keeper->names();
+        const bool there = whole || std::find(names.begin(), names.end(), name) != names.end();
+        const std::string found = whole ? "it is kept" : there ? "it is there but damaged" : "no such picture";
+        if (state == "present" && !whole) return Failure{"the picture " + name + " kept and whole", found};
+        if (state == "absent" && there) return Failure{"no picture " + name, found};
+        return std::nullopt;
+    }
 
     void collect() {
         for (auto& command : engine().take_audio()) {
@@ -584,6 +613,7 @@ private:
     const HarnessOptions& options_;
     std::ostream& out_;
     std::unique_ptr<Launch> launch_;
+    std::shared_ptr<PictureKeeper> picture_keeper_;
     int log_listener_ = 0;
     std::string log_text_;
     std::set<std::string> sounds_;

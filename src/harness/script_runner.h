@@ -5,10 +5,12 @@
 
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <string>
 
 #include "platform/content.h"
 #include "platform/frame_output.h"
+#include "platform/picture_keeper.h"
 #include "shell/launch.h"
 
 namespace deguchi {
@@ -18,6 +20,9 @@ struct HarnessOptions {
     // Renders a frame to a PNG file; supplied by a front end that can draw.
     std::function<bool(const FrameOutput&, const ContentLibrary&, const std::string& path, std::string* error)>
         screenshot;
+    // Where each launch keeps the pictures of views, given that launch's content before
+    // it starts; a relaunch gets the same pictures back. Empty: no camera.
+    std::function<std::shared_ptr<PictureKeeper>(const ContentLibrary&)> picture_keeper;
 };
 
 // Runs `script` (named `script_name` in messages). Reports go to `out`.

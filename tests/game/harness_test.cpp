@@ -36,6 +36,13 @@ public:
         find("ArrowBack")->set_active(true);
         find("ArrowRight")->set_active(false);
     }
+    static inline bool keeper_at_start = false;
+    void start() override { keeper_at_start = engine().picture_keeper() != nullptr; }
+    void Snap(const std::string& name) {
+        std::vector<DrawItem> view;
+        engine().build_draw_list(view);
+        engine().picture_keeper()->keep(name, view);
+    }
     void Press(const std::string& what) {
         ++class_wide_presses;
         store().set_int("Save_Pressed_" + what, 1);
@@ -51,7 +58,8 @@ struct HarnessFixture : ::testing::Test {
         registry.add<Panel>("Panel")
             .op("OnClickArrow", &Panel::OnClickArrow)
             .op("OnClickObject", &Panel::OnClickObject)
-            .op("Press", &Panel::Press);
+            .op("Press", &Panel::Press)
+            .op("Snap", &Panel::Snap);
         registry.on_reset([] { Panel::class_wide_presses = 0; });
         options.launch.content_roots = {DEGUCHI_TEST_FIXTURES "/harness"};
         options.launch.start_scene = "Room";
@@ -102,6 +110,7 @@ TEST_F(HarnessFixture, FailuresNameTheLineWhatWasExpectedAndWhatWasFound) {
         {"expect Label text \"unclosed\n", "test.script:1: expect Label text \"unclosed\n  malformed line: a quoted word is not closed"},
         {"call Logic Fly\n", "found:    no controller on Logic has an operation \"Fly\""},
         {"screenshot shot.png\n", "found:    this build has none"},
+        {"expect-picture Room_01 absent\n", "found:    this build keeps none"},
         {"wait 1e300\n", "expected: a wait of at most 86400 seconds\n  found:    \"1e300\""},
         {"wait 86401\n", "expected: a wait of at most 86400 seconds"},
         {"wait 0.1\nexpect Label text \"" + std::string(70000, 'x') + "\"\n",
@@ -145,6 +154,50 @@ TEST_F(HarnessFixture, TapRandomTapsOnlyWhatAPlayerCouldTapNow) {
     for (const char* bad : {"tap-random 7\n", "tap-random seven 3\n", "tap-random 7 -1\n"}) {
         std::tie(code, out) = run(bad);
         EXPECT_EQ(code, 1) << bad;
+    }
+}
+
+// Says a picture is there that it cannot show, as a cut-off file on disk would.
+struct DamagingKeeper : MemoryPictureKeeper {
+    bool has(const std::string&) const override { return false; }
+};
+
+TEST_F(HarnessFixture, ExpectPictureAsksTheKeeperOfEveryLaunch) {
+    auto kept = std::make_shared<MemoryPictureKeeper>();
+    options.picture_keeper = [&](const ContentLibrary&) { return kept; };
+    auto [code, out] = run(
+        "expect-picture Room_01 absent\n"
+        "call Logic Snap Room_01\n"
+        "expect-picture Room_01 present\n"
+        "relaunch\n"
+        "expect-picture Room_01 present\n"
+        "expect-picture Room_02 absent\n");
+    EXPECT_EQ(code, 0) << out;
+    EXPECT_TRUE(Panel::keeper_at_start);
+
+    struct Case {
+        std::shared_ptr<MemoryPictureKeeper> keeper;
+        std::string script;
+        const char* report;
+    };
+    const Case cases[] = {
+        {std::make_shared<MemoryPictureKeeper>(), "expect-picture Room_01 present\n",
+         "expected: the picture Room_01 kept and whole\n  found:    no such picture"},
+        {std::make_shared<MemoryPictureKeeper>(), "call Logic Snap Room_01\nexpect-picture Room_01 absent\n",
+         "expected: no picture Room_01\n  found:    it is kept"},
+        {std::make_shared<DamagingKeeper>(), "call Logic Snap Room_01\nexpect-picture Room_01 present\n",
+         "found:    it is there but damaged"},
+        {std::make_shared<DamagingKeeper>(), "call Logic Snap Room_01\nexpect-picture Room_01 absent\n",
+         "found:    it is there but damaged"},
+        {std::make_shared<MemoryPictureKeeper>(), "expect-picture Room_01 gone\n",
+         "expected: expect-picture NAME present|absent\n  found:    \"gone\" in the script"},
+        {std::make_shared<MemoryPictureKeeper>(), "expect-picture Room_01\n", "expected: usage: expect-picture NAME present|absent"},
+    };
+    for (const Case& c : cases) {
+        kept = c.keeper;
+        std::tie(code, out) = run(c.script);
+        EXPECT_EQ(code, 1) << c.script;
+        EXPECT_NE(out.find(c.report), std::string::npos) << "script:\n" << c.script << "report:\n" << out;
     }
 }
 
