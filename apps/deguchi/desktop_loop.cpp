@@ -9,9 +9,12 @@
 #include <cstdlib>
 #include <iostream>
 #include <thread>
+#include <utility>
 
 #include "desktop/audio_player.h"
+#include "desktop/offscreen.h"
 #include "desktop/open_url.h"
+#include "desktop/picture_folder.h"
 #include "desktop/renderer.h"
 #include "desktop/window.h"
 #include "platform/redraw_gate.h"
@@ -48,7 +51,9 @@ int run_desktop(const Options& options) {
         std::cerr << "deguchi: cannot open the window: " << error << "\n";
         return 1;
     }
-    desktop::Renderer renderer(window->sdl_renderer(), launch.content());
+    desktop::RendererOptions renderer_options;
+    renderer_options.kept_pictures_folder = desktop::picture_folder_in(launch.data_dir());
+    desktop::Renderer renderer(window->sdl_renderer(), launch.content(), renderer_options);
     desktop::AudioOptions audio_options;
     audio_options.mute = options.mute;
     // The audio device is opened once the first picture is on screen; the sound of the
@@ -58,6 +63,22 @@ int run_desktop(const Options& options) {
 
     Engine& engine = launch.engine();
     engine.open_url_handler = [](const std::string& url) { return desktop::open_url(url); };
+    // The album's pictures are drawn off screen as they are taken. One taken again or
+    // removed is read anew, and the still view on screen is drawn again (it may show it).
+    desktop::RendererOptions painter_options = desktop::offscreen_renderer_options();
+    painter_options.kept_pictures_folder = renderer_options.kept_pictures_folder;
+    desktop::PictureFolder pictures(renderer_options.kept_pictures_folder,
+                                    desktop::paint_with_fresh_renderer(launch.content(), painter_options));
+    bool pictures_changed = false;
+    pictures.changed = [&](const std::string& name) {
+        renderer.forget_sprite(kept_picture_sprite(name));
+        pictures_changed = true;
+    };
+    engine.set_picture_keeper(&pictures);
+    struct LetGoOfPictures {
+        Engine& engine;
+        ~LetGoOfPictures() { engine.set_picture_keeper(nullptr); }
+    } let_go_of_pictures{engine};
     if (auto errors = launch.start(); !errors.empty()) {
         std::cerr << "deguchi: the game could not start:\n";
         for (auto& e : errors) std::cerr << "  " << e << "\n";
@@ -106,7 +127,7 @@ int run_desktop(const Options& options) {
         } else if (frame.scene_changed || !frame.audio.empty()) {
             sound_before_device.push_back({{}, frame.audio, frame.scene_changed});
         }
-        if (!gate.needs_drawing(frame, window->take_redraw_request())) {
+        if (!gate.needs_drawing(frame, window->take_redraw_request() || std::exchange(pictures_changed, false))) {
             window->wait_for_events(kIdleFrameMilliseconds);
             continue;
         }

@@ -69,6 +69,14 @@ PaintPicture paint_with(OffscreenRenderer& offscreen) {
     };
 }
 
+PaintPicture paint_with_fresh_renderer(const ContentLibrary& content, RendererOptions options) {
+    return [&content, options](const std::vector<DrawItem>& draw_list, std::vector<unsigned char>& png,
+                               std::string* error) {
+        OffscreenRenderer offscreen(content, options);
+        return paint_with(offscreen)(draw_list, png, error);
+    };
+}
+
 bool is_whole_png(const fs::path& file, int width, int height) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return false;

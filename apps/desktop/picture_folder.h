@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "desktop/renderer.h"
 #include "platform/picture_keeper.h"
 
 namespace deguchi::desktop {
@@ -21,6 +22,9 @@ using PaintPicture =
 
 // Paints with `offscreen` (which must outlive the painter).
 PaintPicture paint_with(OffscreenRenderer& offscreen);
+// Paints each picture with an off-screen renderer made for it and let go of after, so
+// nothing is held for pictures between shots. `content` must outlive the painter.
+PaintPicture paint_with_fresh_renderer(const ContentLibrary& content, RendererOptions options);
 
 // Whether `file` is a whole PNG of width x height: its signature, a header of that
 // size, and the end marker as the last bytes (a cut-off or foreign file is not).

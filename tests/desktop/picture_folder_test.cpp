@@ -112,6 +112,15 @@ protected:
 };
 
 TEST_F(PictureFolderTest, AKeptPictureIsAWholePortraitPngOfTheDrawList) {
+    // The window paints each picture with a renderer of its own.
+    RendererOptions options = offscreen_renderer_options();
+    options.raster_cache_dir = scratch_ / "raster";
+    PictureFolder own_renderer(album_, paint_with_fresh_renderer(content_, options));
+    ASSERT_TRUE(own_renderer.keep("Stage1_02", kSquareTopLeft));
+    EXPECT_EQ(file_pixel("Stage1_02", 100, 100), kBluePixel);
+    EXPECT_EQ(file_pixel("Stage1_02", 300, 100), kWhitePixel);
+    own_renderer.remove("Stage1_02");
+
     EXPECT_FALSE(folder_->has("Stage1_01"));
     ASSERT_TRUE(folder_->keep("Stage1_01", kSquareTopLeft));
     EXPECT_TRUE(folder_->has("Stage1_01"));
