@@ -256,8 +256,8 @@ void ClueAlbum::shutter() {
 void ClueAlbum::notice(const std::string& text) {
     set_text(kNotice, text);
     show(kNotice, true);
-    stop_sequence("AlbumNotice");
-    start_sequence(hide_notice_later(), "AlbumNotice");
+    stop_sequence(kNotice);
+    start_sequence(hide_notice_later(), kNotice);
 }
 
 Task ClueAlbum::hide_notice_later() {
@@ -284,6 +284,9 @@ void ClueAlbum::OnClickAlbumFromMenu() {
 void ClueAlbum::open_grid(GridMode mode) {
     mode_ = mode;
     show(kPin, false);
+    // A notice still up from the last shot would stand over the grid.
+    stop_sequence(kNotice);
+    show(kNotice, false);
     set_text(kTitle, mode == GridMode::Replace ? kAlbumTitleReplace
                      : mode == GridMode::Pin   ? kAlbumTitlePin
                                                : kAlbumTitleBrowse);
