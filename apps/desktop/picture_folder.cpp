@@ -142,6 +142,11 @@ bool PictureFolder::keep(const std::string& name, const std::vector<DrawItem>& d
         fs::remove(partial, ec);
         return false;
     }
+    // The rename itself reaches the disk with the folder (the album lists the picture at once).
+    if (const int dir = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
     if (changed) changed(name);
     return true;
 }
