@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
+#include <set>
 #include <utility>
 
 #include "framework/puzzle_feedback.h"
@@ -38,6 +40,9 @@ constexpr const char* kQuarters[] = {"AlbumLargeQuarter_1", "AlbumLargeQuarter_2
                                      "AlbumLargeQuarter_4"};
 // The album's own objects: never in a picture, whatever the scene's list says.
 constexpr const char* kOwnObjects[] = {kCameraButton, kOpenButton, kFlash, kPanel, kLarge, kConfirm, kPin, kNotice};
+constexpr const char* kPartNames[] = {kCameraButton, kOpenButton, kMenuButton, kFlash, kPanel, kTitle, kCount,
+                                      kEmptyText, kLarge, kLargePicture, kZoomOut, kConfirm, kConfirmText, kPin,
+                                      kPinPicture, kNotice, kQuarters[0], kQuarters[1], kQuarters[2], kQuarters[3]};
 // Hidden at scene start; the album opens closed.
 constexpr const char* kPanels[] = {kFlash, kPanel, kLarge, kConfirm, kPin, kNotice};
 
@@ -91,18 +96,35 @@ std::vector<int> parse_album_slots(const std::string& value) {
 
 PictureKeeper* ClueAlbum::keeper() const { return offered_ ? engine().picture_keeper() : nullptr; }
 
-Object* ClueAlbum::part(const char* name) const { return find(name); }
+Object* ClueAlbum::part(std::string_view name) const {
+    const auto it = parts_.find(name);
+    return it == parts_.end() ? nullptr : it->second.get();
+}
 
-bool ClueAlbum::open(const char* name) const {
+// The album's objects are found once: a search walks the whole scene, and the pin is
+// looked at every frame.
+void ClueAlbum::find_parts() {
+    std::set<std::string, std::less<>> names(std::begin(kPartNames), std::end(kPartNames));
+    for (int position = 1; position <= kAlbumSlots; ++position) {
+        names.insert(thumb_name(position));
+        names.insert(thumb_name(position) + "_Picture");
+    }
+    parts_.clear();
+    scene().visit_all([&](Object& o) {
+        if (names.count(o.name()) && !parts_.count(o.name())) parts_.emplace(o.name(), ObjectRef(&scene(), o.handle()));
+    });
+}
+
+bool ClueAlbum::open(std::string_view name) const {
     Object* o = part(name);
     return o && o->active_self();
 }
 
-void ClueAlbum::show(const char* name, bool shown) const {
+void ClueAlbum::show(std::string_view name, bool shown) const {
     if (Object* o = part(name)) o->set_active(shown);
 }
 
-void ClueAlbum::set_text(const char* name, const std::string& text) const {
+void ClueAlbum::set_text(std::string_view name, const std::string& text) const {
     Object* o = part(name);
     if (TextComponent* t = o ? o->text() : nullptr) {
         t->text = text;
@@ -110,7 +132,7 @@ void ClueAlbum::set_text(const char* name, const std::string& text) const {
     }
 }
 
-void ClueAlbum::set_picture(const char* name, int slot) const {
+void ClueAlbum::set_picture(std::string_view name, int slot) const {
     Object* o = part(name);
     if (ImageComponent* image = o ? o->image() : nullptr)
         image->sprite = kept_picture_sprite(album_picture_name(album, slot));
@@ -133,6 +155,7 @@ bool ClueAlbum::album_covers_the_room() const { return open(kPanel) || open(kLar
 // ---- scene start ---------------------------------------------------------------------
 
 void ClueAlbum::start() {
+    find_parts();
     for (const char* name : kPanels) show(name, false);
     for (const char* name : kOwnObjects)
         if (!part(name)) log::error("scene " + scene().name() + ": ClueAlbum: \"" + name + "\" is not in the scene");
@@ -201,13 +224,14 @@ void ClueAlbum::update(float /*dt*/) {
 // ---- the camera ----------------------------------------------------------------------
 
 std::vector<DrawItem> ClueAlbum::picture_of_the_view() const {
+    // Looked up at every shot: some are made at run time (the banner, the tap rings) and
+    // are simply not there at other times.
+    std::set<std::string_view> names(left_out.begin(), left_out.end());
+    names.insert(std::begin(kOwnObjects), std::end(kOwnObjects));
     std::vector<ObjectHandle> skipped;
-    const auto skip = [&](const std::string& name) {
-        // Objects made at run time (the banner, the tap ring) are skipped while they are absent.
-        for (Object* o : scene().find_all(name)) skipped.push_back(o->handle());
-    };
-    for (const char* name : kOwnObjects) skip(name);
-    for (const std::string& name : left_out) skip(name);
+    scene().visit_all([&](Object& o) {
+        if (names.count(o.name())) skipped.push_back(o.handle());
+    });
     std::vector<DrawItem> picture;
     engine().build_draw_list(picture, skipped);
     return picture;
@@ -300,9 +324,9 @@ void ClueAlbum::refresh_grid() const {
     show(kEmptyText, count == 0);
     for (int position = 1; position <= kAlbumSlots; ++position) {
         const std::string thumb = thumb_name(position);
-        show(thumb.c_str(), position <= count);
+        show(thumb, position <= count);
         if (position <= count)
-            set_picture((thumb + "_Picture").c_str(), slots_[static_cast<std::size_t>(position - 1)]);
+            set_picture(thumb + "_Picture", slots_[static_cast<std::size_t>(position - 1)]);
     }
 }
 

@@ -16,8 +16,11 @@
 // A picture is kept before it is listed and unlisted before it is removed, so a kill in
 // between leaves at most a picture no album lists, which the next scene start sweeps.
 
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/controller.h"
@@ -87,11 +90,12 @@ private:
     enum class Asking { Nothing, Delete, Replace };
 
     PictureKeeper* keeper() const;
-    Object* part(const char* name) const;
-    bool open(const char* name) const;
-    void show(const char* name, bool shown) const;
-    void set_text(const char* name, const std::string& text) const;
-    void set_picture(const char* name, int slot) const;
+    void find_parts();
+    Object* part(std::string_view name) const;
+    bool open(std::string_view name) const;
+    void show(std::string_view name, bool shown) const;
+    void set_text(std::string_view name, const std::string& text) const;
+    void set_picture(std::string_view name, int slot) const;
 
     void restore();
     void save_slots() const;
@@ -114,6 +118,7 @@ private:
     void show_pin(int slot);
     void place_pin() const;
 
+    std::map<std::string, ObjectRef, std::less<>> parts_;
     std::vector<int> slots_;
     std::vector<ObjectRef> lock_view_refs_;
     std::optional<std::vector<DrawItem>> held_picture_;  // a shot waiting for a slot to replace
