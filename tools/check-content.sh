@@ -30,6 +30,7 @@ checks=(
   tools/art_stage2/rooms_check.py
   tools/art_stage3/island_check.py
   tools/art_remote_room/test_text_contrast.py
+  tools/content_lib/album_check.py
 )
 # Every play-order writer (tools/*/play_*.py) knows whether its scripts are up to date.
 mapfile -t players < <(ls tools/*/play_*.py)

@@ -1,9 +1,12 @@
 # The robot camera's HUD: frames, scan lines, filter, lens, sensor bar, arrows, exit button,
 # the connection box and the letterbox bars. Screen pictures are 720x1280 and placed at (0, 0).
 from lib import *
+from content_lib import album_art
 
 LIGHT = "#d8f5ec"      # untinted light parts: they stay readable whatever tint the HUD has
 BACK = P["hud_back"]
+CAMERA_BUTTON = (88, 84)   # the album's buttons on the top band (the scene places them)
+ALBUM_BUTTON = (76, 72)
 
 
 def hud_lines(col, sw_scale=1.0):
@@ -28,9 +31,10 @@ def hud_lines(col, sw_scale=1.0):
     s += C(cx, cy, 2.5, col)
     # band edges
     s += L(10, 124, 710, 124, col, w * 0.6, op=0.7) + L(10, 1082, 710, 1082, col, w * 0.6, op=0.7)
-    # recording mark and the room name plate in the top band
-    s += C(392, 44, 9, col) + T(440, 44, "録画中", 22, col, "start")
-    s += T(392, 88, "CAM-01  ×1.0", 18, col, "start", "normal", MONO)
+    # recording mark and the camera's name inside the top right corner (the top band holds
+    # the status readout, the album's camera and album buttons and the exit button)
+    s += C(572, 156, 7, col) + T(586, 156, "録画中", 20, col, "start")
+    s += T(566, 184, "CAM-01 ×1.0", 15, col, "start", "normal", MONO)
     # code log: tab, frame and the 新/古 column
     s += PG([(14, 1084), (150, 1084), (162, 1098), (14, 1098)], col)
     s += R(12, 1098, 440, 176, "none", 8, col, w * 0.8)
@@ -159,6 +163,15 @@ def build():
     svg("hud/exit_button.svg", 130, 86, base, "Button_Exit: dark plate, power mark and 接続終了 (not tinted)")
     sub = R(8, 8, 114, 70, "none", 10, P["white"], 3) + PA("M50 20 A18 18 0 1 0 80 20", "none", P["white"], 6) + L(65, 9, 65, 33, P["white"], 6)
     svg("hud/exit_button_sub.svg", 130, 86, sub, "Button_Exit_sub: frame and power mark (white, tinted)")
+
+    # the clue album's camera and album buttons, beside the exit button and in its style
+    icons = {"camera": album_art.camera(PEN, P["white"], P["white"]), "album": album_art.album(PEN, P["white"], BACK, P["white"])}
+    for name, (w, h) in (("camera", CAMERA_BUTTON), ("album", ALBUM_BUTTON)):
+        size = h - 8
+        base = R(3, 3, w - 6, h - 6, BACK, 14, op=0.8) + R(3, 3, w - 6, h - 6, "none", 14, LIGHT, 2)
+        svg(f"hud/button_{name}.svg", w, h, base, f"AlbumCameraButton / AlbumOpenButton: dark plate ({name}, not tinted)")
+        sub = album_art.at(PEN, icons[name], (w - size) / 2, 4, size)
+        svg(f"hud/button_{name}_sub.svg", w, h, sub, f"the {name} icon (white, tinted)")
 
     # letterbox bars of the cut-ins
     for name, edge in (("upper", 396), ("lower", 4)):

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Draws the title's pictures into content/art/shell/: the room behind the title, a night
+"""Draws the title's pictures and the clue album's frames into content/art/shell/: the room behind the title, a night
 room whose door stands ajar with warm light falling through the gap, and the logo, 出口
 in lit amber whose 口 is a doorway with the same light in it.
 
@@ -10,6 +10,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from content_lib.svg import FONT, Writer, lgrad, rgrad, blur  # noqa: E402
+from content_lib import album_art  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 OUT = os.path.join(ROOT, "content", "art", "shell")
@@ -149,6 +150,7 @@ def main():
     w = Writer(OUT)
     title_room(w)
     title_logo(w)
+    album_art.write_shared(w)
 
 
 if __name__ == "__main__":

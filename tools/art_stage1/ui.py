@@ -1,5 +1,6 @@
 from lib import *
 from walls import wall3
+from content_lib import album_art
 
 def build():
     def arrow_btn(dirn):
@@ -12,6 +13,9 @@ def build():
         svg(f"ui/arrow_{d}.svg", 100, 100, arrow_btn(d), f"{d} arrow button")
     svg("ui/button_menu.svg", 100, 100, R(4, 4, 92, 92, "#000", 20, op=0.4) + "".join(R(24, 28 + k * 18, 52, 8, P["white"], 4) for k in range(3)), "menu button")
     svg("ui/button_hint.svg", 100, 100, R(4, 4, 92, 92, "#000", 20, op=0.4) + C(50, 42, 22, "#ffe27a") + R(40, 62, 20, 16, "#d9d2c0", 4) + T(50, 42, "?", 28, P["ink"]), "hint button (a light bulb)")
+    plate = R(4, 4, 92, 92, "#000", 20, op=0.4)
+    svg("ui/button_camera.svg", 100, 100, plate + album_art.camera(PEN, P["white"], "#ffe27a"), "camera button: keeps a picture of the view")
+    svg("ui/button_album.svg", 100, 100, plate + album_art.album(PEN, P["white"], "#6f8fb8", "#ffe27a"), "album button (a stack of photographs)")
     # Only the top 93 units of the frame are on the screen; the slots sit whole in them, under
     # the icons, which show 18 units above the slots' centre line y -612. The slots stand evenly
     # 100 apart from -300 to 200; each icon's place is within 5 units of its slot's middle.

@@ -4,6 +4,8 @@ view's close button and the stage title."""
 import math
 
 from ui_lib import *
+from content_lib import album_art
+from content_lib.svg import PEN
 
 BOX_SLOTS = [-295, -176, -58, 58, 176, 295]
 
@@ -24,6 +26,8 @@ def build():
             + R(41, 70, 18, 6, "#b5ad98", 3) + T(50, 43, "?", 26, P["dark"]))
     svg("ui/button_hint", 100, 100, plate + bulb, "hint button (a light bulb)",
         rgrad("bulb", [(0, "#fff6c0"), (1, "#f0c23a")], 0.4, 0.35, 0.65))
+    svg("ui/button_camera", 100, 100, plate + album_art.camera(PEN, P["white"], "#9fe9dc"), "camera button: keeps a picture of the view")
+    svg("ui/button_album", 100, 100, plate + album_art.album(PEN, P["white"], P["blued"], "#f2c230"), "album button (a stack of photographs)")
     # The console under the view: it reaches from the view's bottom edge (y -440) to the
     # screen's (-640); the message line lies on its upper band and the six slots are centred
     # on y -548 (the icons' row, raised clear of the banner's corner), 108 below its top.

@@ -5,6 +5,8 @@ and close button, the message line and the stage title.
 import math
 
 from ui_lib import (P, R, C, L, PA, PG, T, defs, lgrad, rgrad, svg)
+from content_lib import album_art
+from content_lib.svg import PEN
 
 SLOT_X = [-295, -176, -58, 58, 176]
 
@@ -29,6 +31,8 @@ def menu_buttons():
             + C(50, 42, 22, "url(#hb)") + R(40, 62, 20, 14, "#d9d2c0", 4) + L(42, 80, 58, 80, "#d9d2c0", 3)
             + T(50, 42, "?", 26, P["ink"]))
     svg("ui/button_hint.svg", 100, 100, plate + bulb, "hint button (a light bulb)")
+    svg("ui/button_camera.svg", 100, 100, plate + album_art.camera(PEN, P["white"], "#6fc7e6"), "camera button: keeps a picture of the view")
+    svg("ui/button_album.svg", 100, 100, plate + album_art.album(PEN, P["white"], P["sea2"], P["yellow"]), "album button (a stack of photographs)")
 
 
 def item_box():

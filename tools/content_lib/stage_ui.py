@@ -82,11 +82,11 @@ def framed_panel(name, pos, size, children, active=None, edge=PANEL_EDGE, fill=P
     return obj(name, pos, **kw)
 
 
-def menu_button(name, pos, label, op, arg=None, size=(460, 92), primary=False, text_size=34):
+def menu_button(name, pos, label, op, arg=None, size=(460, 92), primary=False, text_size=34, target=MENU):
     return obj(name, pos,
                image={"sprite": "shell/dialog_button_yes" if primary else "shell/dialog_button_no", "size": list(size)},
                text=text(label, size=text_size, color=DARK_INK if primary else INK, box=(size[0] - 20, size[1] - 10)),
-               button=button(MENU, op, arg))
+               button=button(target, op, arg))
 
 
 # ---- arrows, buttons and the item box ---------------------------------------------
@@ -183,15 +183,17 @@ def _sound_switch(label, y, mode, knob_x=66.9):
 
 
 def menu_objects(how_to_lines, pages_fragment, hint_explanation=None):
-    """The menu panel with its pages (reset, sound, title, how to play), the hint panel, the
-    frame of the hint and answer pages, and their parent `HintAnsParent`, whose children are
-    the fragment `pages_fragment`."""
+    """The menu panel with its album button and its pages (reset, sound, title, how to play),
+    the hint panel, the frame of the hint and answer pages, and their parent `HintAnsParent`,
+    whose children are the fragment `pages_fragment`."""
     base_buttons = [
-        menu_button("Menu_Button_How2", [0, 270], "遊び方", "OnMenuButton", "How2"),
-        menu_button("Menu_Button_Audio", [0, 150], "サウンド設定", "OnMenuButton", "Audio"),
-        menu_button("Menu_Button_Home", [0, 30], "タイトルに戻る", "OnMenuButton", "Home"),
-        menu_button("Menu_Button_Reset", [0, -90], "データをリセット", "OnMenuButton", "Reset"),
-        menu_button("Menu_Button_Review", [0, -210], "レビューを書く", "OnClick_Review_Button"),
+        # The clue album's controller closes the menu and opens the album.
+        menu_button("MenuAlbum", [0, 300], "アルバム", "OnClickAlbumFromMenu", target="ClueAlbum"),
+        menu_button("Menu_Button_How2", [0, 190], "遊び方", "OnMenuButton", "How2"),
+        menu_button("Menu_Button_Audio", [0, 80], "サウンド設定", "OnMenuButton", "Audio"),
+        menu_button("Menu_Button_Home", [0, -30], "タイトルに戻る", "OnMenuButton", "Home"),
+        menu_button("Menu_Button_Reset", [0, -140], "データをリセット", "OnMenuButton", "Reset"),
+        menu_button("Menu_Button_Review", [0, -250], "レビューを書く", "OnClick_Review_Button"),
         menu_button("Menu_Button_Close", [0, -380], "閉じる", "OnMenuButton", "Close", size=(300, 92), primary=True),
     ]
     reset_page = _page("MenuPage_Reset", "データのリセット", [

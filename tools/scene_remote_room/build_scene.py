@@ -16,7 +16,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
-from content_lib import scene  # noqa: E402
+from content_lib import album_ui, scene  # noqa: E402
 from content_lib.scene import button as btn  # noqa: E402
 
 ROOT = Path(__file__).resolve().parents[2]
@@ -252,11 +252,13 @@ def hud():
             obj("Button_Exit", [285, 578], image=img("hud/exit_button", [130, 86]),
                 button=btn("HudManager", "OnCLickHud_ExitButton", 0), children=[
                 tinted("Button_Exit_sub", "hud/exit_button_sub", [130, 86], HUD_TEAL)]),
+            *album_ui.buttons("remote_room/hud", CAMERA_POS, ALBUM_POS, HUD_TEAL, CAMERA_SIZE, ALBUM_SIZE),
             obj("MovieManager", controllers=[{"class": "MovieMan", "refs": movie_refs}],
                 comment="the letterbox cut-ins", children=[
                 obj("Black_Upper", [0, 589], active=False, image=img("hud/cutin_bar_upper", [760, 400])),
                 obj("Black_Lower", [0, -589], active=False, image=img("hud/cutin_bar_lower", [760, 400])),
             ]),
+            album(),
             obj("FadeImage", [0, 0], image=img(None, SCREEN_COVER, CLEAR)),
             obj("Connecting", [0, 100], image=img("hud/connecting_box", [480, 150]), children=[
                 obj("Connecting_Text", [0, 0], text={"text": "", "size": 40, "color": [0.75, 1, 0.9, 1],
@@ -264,6 +266,26 @@ def hud():
         ]),
     ]
     return fragment("The robot camera's HUD, the heartbeat and the blacks of the movies", objects)
+
+
+# ---------------------------------------------------------------- the clue album
+
+# The camera and album buttons on the HUD's top band, between the status readout and the
+# exit button. The remote room keeps its pictures in Stage 1's album: it is part of Stage 1.
+CAMERA_POS, CAMERA_SIZE = (62, 578), (88, 84)
+ALBUM_POS, ALBUM_SIZE = (150, 578), (76, 72)
+# The panels where a code is entered or a puzzle worked, where the album pins a picture.
+LOCK_VIEWS = ["Panel0_Panel", "Panel1_PowerPanel", "Panel2_SciBox_Panel", "Panel2_SciBox_Open_Large"]
+PIN_PLACES = album_ui.PIN_ABOVE_FIRST
+# A picture is of the room through the camera with the HUD's readouts and codes on it:
+# the HUD's buttons and everything that hides the view (the lens's mask, the black, the
+# start-up filter, the fades, the connection box, the letterbox bars) are left out.
+LEFT_OUT = ["ArrowLeft", "ArrowRight", "ArrowBack", "Button_Exit", "LenzMini", "Image_Hud_Bkack", "frame3",
+            "FadeImage", "FadeImageBlack", "Connecting", "Black_Upper", "Black_Lower", "SceneFadeImage", "AdBanner"]
+
+
+def album():
+    return album_ui.album("Stage1", album_ui.left_out(LEFT_OUT), LOCK_VIEWS, PIN_PLACES)
 
 
 # ---------------------------------------------------------------- the managers

@@ -3,7 +3,7 @@
 
   content/scenes/Stage2.json                 draw order, the view canvas, covers, fade, the elevator
                                              movie and every controller
-  content/scenes/Stage2/ui.json              arrows, menu and hint buttons, the item view's backdrop and
+  content/scenes/Stage2/ui.json              arrows, menu, hint, camera and album buttons, the item view's backdrop and
                                              light circles (under the item box), the item box
   content/scenes/Stage2/itemviews.json       the item view: the selection glow, every large picture,
                                              the goggle's levels, syringe, orange plug, photo and cube views
@@ -13,10 +13,12 @@
   content/scenes/Stage2/menu.json            the in-game menu, the hint panel and the hint/answer frame
   content/scenes/Stage2/menu_hintpages.json  one hint page and one answer page per step
   content/scenes/Stage2/ending.json          stage title and the clear screen
+  content/scenes/Stage2/album.json           the clue album (above everything but the fade)
 
-Every controller stays in Stage2.json: the loader binds references once the whole tree is
-read, and by then a fragment's own text is gone, so a controller inside a fragment would
-lose its references.
+Every controller with references stays in Stage2.json: the loader binds references once the
+whole tree is read, and by then a fragment's own text is gone, so a controller inside a
+fragment would lose its references. The clue album's controller has none (it finds its
+parts by name), so it stays with its parts in album.json.
 
 The rooms (the children of the canvas) are Stage2/room.json, written by the rooms' own
 script. The hint and answer texts and the how-to-play text are read from
@@ -37,7 +39,7 @@ ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 sys.path.insert(0, os.path.join(ROOT, "tools"))
 sys.path.insert(0, os.path.join(ROOT, "tools", "art_stage2"))
 
-from content_lib import stage_ui as ui  # noqa: E402
+from content_lib import album_ui, stage_ui as ui  # noqa: E402
 from content_lib.scene import write_json  # noqa: E402
 from content_lib.stage_ui import obj, image, button, text, include, fragment, CLEAR  # noqa: E402
 import ar_layout as arl  # noqa: E402
@@ -99,9 +101,10 @@ def build_ui():
             ]))
         else:
             icons.append(ui.item_icon(i, sprite("items/icon_" + i.lower())))
-    objects = (ui.arrows_and_buttons("stage2/ui", ARROW_Y) + ui.item_view_backdrop("stage2/ui", VIEW_TOP, VIEW_BOTTOM)
+    objects = (ui.arrows_and_buttons("stage2/ui", ARROW_Y) + album_ui.buttons("stage2/ui")
+               + ui.item_view_backdrop("stage2/ui", VIEW_TOP, VIEW_BOTTOM)
                + ui.item_box("stage2/ui", icons, "ItemParent", BOX_FRAME_Y, BOX_RAISE))
-    return fragment("Stage 2's arrows, menu and hint buttons, the item view's backdrop and light circles and the "
+    return fragment("Stage 2's arrows, menu, hint, camera and album buttons, the item view's backdrop and light circles and the "
                     "item box (written by %s)" % ME, objects)
 
 
@@ -445,6 +448,23 @@ EFFECTS = ["Effect_FootStep", "Effect_Answer_OK", "Effect_Answer_NG", "Effect_Do
            "Effect_GameClear", "Effect_Button"]
 
 
+# Every close-up with a lock or a puzzle to enter, and the goggle's pictures of the pads it
+# reveals, where the album pins a picture beside it. The storage room's panel (its four
+# buttons on the hall's close-up, its three rooms' boxes inside it) counts as one view.
+LOCK_VIEWS = ["Panel0_BluePanel", "Panel2_OrangePanel", "Panel3_DoorBoxPanel", "Panel_Hall_4_FrontOfPanel",
+              "Hall_Strage1Panel_Dial", "Hall_Strage1Panel_Migiue", "Hall_Strage2_KairoBox", "Hall_Strage3_Box",
+              "Panel0_LaboRoom_LiquidBox", "Panel3_Bed_Mystery", "TankRoom6Pad", "WhiteBox_Parent", "Strage2_HandBox",
+              "CubeBoxTop_Parent"]
+PIN_PLACES = album_ui.PIN_BELOW_FIRST
+
+
+def build_album():
+    left_out = album_ui.left_out(album_ui.STAGE_LEFT_OUT, ["ItemParent", "ItemBoxCover", "AR_CloseButton"])
+    return fragment("Stage 2's clue album: its controller, the pinned picture, the flash, the grid, the large "
+                    "picture, the confirm dialog and the notice (written by %s)" % ME,
+                    [album_ui.album("Stage2", left_out, LOCK_VIEWS, PIN_PLACES)])
+
+
 def build_root(room_sprites):
     objects = [
         obj("Image_Background", comment="behind the views and the item box", image=image(color="#070a10")),
@@ -458,6 +478,7 @@ def build_root(room_sprites):
         obj("AllCover", active=False, comment="above the menu too, so nothing is tapped twice while a scene change runs",
             image=image(color=CLEAR, blocks=True)),
         include("Stage2/ending.json"),
+        include("Stage2/album.json"),
         obj("fade_Object", comment="the stage fade, above everything but the elevator movie",
             image=image(color=[1, 1, 1, 1])),
         obj("Mov_Elevator", comment="plays after the white fade-out at the exit, so it lies above the fade",
@@ -489,6 +510,7 @@ def main():
     write("Stage2/menu.json", build_menu(how_to_play(design)))
     write("Stage2/menu_hintpages.json", build_hint_pages(rows))
     write("Stage2/ending.json", build_ending())
+    write("Stage2/album.json", build_album())
 
 
 if __name__ == "__main__":

@@ -2,7 +2,7 @@
 """Writes the root of the Stage 3 scene (the island) and its interface fragments:
 
   content/scenes/Stage3.json                 draw order, the view canvas, covers, fade and every controller
-  content/scenes/Stage3/ui.json              arrows, hint and menu buttons, the item view's backdrop and light
+  content/scenes/Stage3/ui.json              arrows, hint, menu, camera and album buttons, the item view's backdrop and light
                                              circles (under the box), the item box of two pages of five
   content/scenes/Stage3/itemviews.json       the item view: the selection glow, every large picture and
                                              the worked views (beacon, scope, harpoon, wood box, fuel can)
@@ -11,10 +11,12 @@
   content/scenes/Stage3/menu_hintpages.json  one hint page and one answer page per step
   content/scenes/Stage3/movies.json          the boat coming to the pier
   content/scenes/Stage3/ending.json          the stage title, the departure and the game's last screen
+  content/scenes/Stage3/album.json           the clue album (above everything but the fade)
 
-Every controller stays in Stage3.json: the loader binds references once the whole tree is
-read, and by then a fragment's own text is gone, so a controller inside a fragment would
-lose its references.
+Every controller with references stays in Stage3.json: the loader binds references once the
+whole tree is read, and by then a fragment's own text is gone, so a controller inside a
+fragment would lose its references. The clue album's controller has none (it finds its
+parts by name), so it stays with its parts in album.json.
 
 The island itself (the children of the canvas) is Stage3/room.json, drawn and written by
 the island's own scripts, with the view through the scope at the rock over wall 3; the references of the controllers into it are the names the
@@ -33,7 +35,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, ".."))
-from content_lib import stage_ui as su  # noqa: E402
+from content_lib import album_ui, stage_ui as su  # noqa: E402
 from content_lib.stage_ui import obj, image, button, text, include, fragment  # noqa: E402
 from content_lib.scene import write_json  # noqa: E402
 import build_room  # noqa: E402
@@ -171,9 +173,9 @@ def page_text(cell):
 
 def build_ui():
     icons = [su.item_icon(i, sprite("items/icon_" + i.lower())) for i in ITEM_IDS]
-    objects = (su.arrows_and_buttons(UI) + su.item_view_backdrop(UI, VIEW_TOP, VIEW_BOTTOM)
+    objects = (su.arrows_and_buttons(UI) + album_ui.buttons(UI) + su.item_view_backdrop(UI, VIEW_TOP, VIEW_BOTTOM)
                + su.item_box(UI, icons, "ParentItem", BOX_Y))
-    return su.fragment("The island's arrows, hint and menu buttons, the item view's backdrop and light circles and the "
+    return su.fragment("The island's arrows, hint, menu, camera and album buttons, the item view's backdrop and light circles and the "
                        "item box (written by %s)" % MADE_BY, objects)
 
 
@@ -455,6 +457,19 @@ def menu_manager():
                children=[include("Stage3/menu.json")])
 
 
+# Every close-up with a lock or a puzzle to enter, where the album pins a picture beside it.
+LOCK_VIEWS = ["Panel1_Box1", "Panel1_Box2", "Panel1_SanbashiBox", "Panel2_Stone2", "Panel2_Pipe", "Panel2_Box3",
+              "Panel2_DoorRight", "Panel2_Roof", "Panel3_LastBoxPanel"]
+PIN_PLACES = album_ui.PIN_ABOVE_FIRST
+
+
+def build_album():
+    left_out = album_ui.left_out(album_ui.STAGE_LEFT_OUT, ["ParentItem", "Button_ItemBoxTurn", "ItemBoxCover"])
+    return su.fragment("The island's clue album: its controller, the pinned picture, the flash, the grid, the large "
+                       "picture, the confirm dialog and the notice (written by %s)" % MADE_BY,
+                       [album_ui.album("Stage3", left_out, LOCK_VIEWS, PIN_PLACES)])
+
+
 def build_root():
     objects = [
         obj("Image_Background", comment="behind the views and the item box", image=image(color="#0b0d12")),
@@ -469,6 +484,7 @@ def build_root():
         include("Stage3/ending.json"),
         obj("AllCover", active=False, comment="above everything the player could tap, so nothing is tapped twice "
             "while a sequence runs", image=image(color=CLEAR, blocks=True)),
+        include("Stage3/album.json"),
         obj("fade_Object", comment="the stage fade, above everything; the stage opens by fading in from white",
             image=image(color=[1, 1, 1, 1])),
         item_manager(),
@@ -501,6 +517,7 @@ def main(argv):
     write("Stage3/menu_hintpages.json", build_hint_pages(rows))
     write("Stage3/movies.json", build_movies())
     write("Stage3/ending.json", build_ending())
+    write("Stage3/album.json", build_album())
     if not ISLAND:
         print("note: the island's fragments are not there yet; its names are taken as the controllers name them")
     for name in MISSING:

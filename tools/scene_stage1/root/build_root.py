@@ -3,8 +3,8 @@
 
   content/scenes/Stage1.json              draw order, the view canvas, the full-screen cover, the fade,
                                           the tunnel clip and every controller
-  content/scenes/Stage1/ui.json           arrows, menu and hint buttons, the item view's backdrop and light
-                                          circles (under the item box), the item box
+  content/scenes/Stage1/ui.json           arrows, menu, hint, camera and album buttons, the item view's
+                                          backdrop and light circles (under the item box), the item box
   content/scenes/Stage1/itemviews.json    the item view: the selection glow, every large picture
                                           and the device views (battery, cable, one-time-key device,
                                           smartphone, can, book)
@@ -13,10 +13,12 @@
   content/scenes/Stage1/menu.json         the in-game menu, the hint panel and the hint/answer frame
   content/scenes/Stage1/menu_hintpages.json  one hint page and one answer page per step
   content/scenes/Stage1/ui_ending.json    stage title, the water-tank ending, the clear screen, eyelids
+  content/scenes/Stage1/album.json        the clue album (above everything but the fade)
 
-Every controller stays in Stage1.json: the loader binds references once the whole tree is
-read, and by then a fragment's own text is gone, so a controller inside a fragment would
-lose its references.
+Every controller with references stays in Stage1.json: the loader binds references once the
+whole tree is read, and by then a fragment's own text is gone, so a controller inside a
+fragment would lose its references. The clue album's controller has none (it finds its
+parts by name), so it stays with its parts in album.json.
 
 The room itself (the children of the canvas) is Stage1/room.json, written by
 tools/scene_stage1/build_room.py. The hint and answer texts and the how-to-play text are
@@ -38,7 +40,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", ".."))
-from content_lib import scene, stage_ui  # noqa: E402
+from content_lib import album_ui, scene, stage_ui  # noqa: E402
 from content_lib.scene import obj, button, include, fragment, CANVAS, ITEMS, PUZZLES, MENU  # noqa: E402
 from content_lib.stage_ui import CLEAR, text  # noqa: E402
 
@@ -133,9 +135,9 @@ def design_how_to_play():
 
 def build_ui():
     icons = [stage_ui.item_icon(i, "stage1/items/icon_" + i.lower()) for i in ITEM_IDS]
-    return fragment("Stage 1's arrows, menu and hint buttons, the item view's backdrop and light circles and the "
+    return fragment("Stage 1's arrows, menu, hint, camera and album buttons, the item view's backdrop and light circles and the "
                     "item box (written by tools/scene_stage1/root/build_root.py)",
-                    stage_ui.arrows_and_buttons("stage1/ui")
+                    stage_ui.arrows_and_buttons("stage1/ui") + album_ui.buttons("stage1/ui")
                     + stage_ui.item_view_backdrop("stage1/ui", VIEW_TOP, VIEW_BOTTOM)
                     + stage_ui.item_box("stage1/ui", icons, "ParentItem", BOX_Y))
 
@@ -401,6 +403,23 @@ def build_ending():
     ])
 
 
+# ---- the clue album (album.json) ---------------------------------------------------------
+
+# Every close-up with a lock or a puzzle to enter, where the album pins a picture beside it.
+LOCK_VIEWS = ["Panel2_Rouka_ToiletKeyPanel", "Panel3_Desk_Left_Hikidashi_4Lock", "Panel3_Desk_2Lock",
+              "Panel3_Desk_RightHikidashi2_5Lock", "Panel3_Desk_RightHikidashi3_3Lock", "Panel3_Shelf_Hikidashi1_NumPad",
+              "Panel3_Shelf_Hikidashi1_ReafLock", "Panel3_Shelf_Hikidashi3_6Lock", "Panel3_BookShelf_GoldenDisk",
+              "Panel3_BookShelf_UnderDoorLeft_Gage", "Smartfon_PassCodeBase", "Image_Large_OneTimePass_LargeBlueButton"]
+PIN_PLACES = album_ui.PIN_BELOW_FIRST
+
+
+def build_album():
+    left_out = album_ui.left_out(album_ui.STAGE_LEFT_OUT, ["ParentItem", "Button_ItemBoxTurn", "ItemBoxCover"])
+    return fragment("Stage 1's clue album: its controller, the pinned picture, the flash, the grid, the large "
+                    "picture, the confirm dialog and the notice (written by tools/scene_stage1/root/build_root.py)",
+                    [album_ui.album("Stage1", left_out, LOCK_VIEWS, PIN_PLACES)])
+
+
 # ---- the scene root (Stage1.json) -----------------------------------------------------
 
 def canvas():
@@ -569,6 +588,7 @@ def build_root():
         obj("AllCover", active=False, comment="above the menu too, so nothing is tapped twice while a scene change runs",
             image=image(color=CLEAR, blocks=True)),
         include("Stage1/ui_ending.json"),
+        include("Stage1/album.json"),
         obj("fade_Object", comment="the stage fade, above everything but the tunnel",
             image=image(color=[1, 1, 1, 1])),
         obj("Mov_Tunnel", comment="plays after the white fade-out of the way out, so it lies above the fade",
@@ -597,6 +617,7 @@ def main():
     write("Stage1/menu.json", build_menu(design_how_to_play()))
     write("Stage1/menu_hintpages.json", build_hint_pages(rows))
     write("Stage1/ui_ending.json", build_ending())
+    write("Stage1/album.json", build_album())
 
 
 if __name__ == "__main__":
