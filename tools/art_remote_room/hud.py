@@ -33,8 +33,8 @@ def hud_lines(col, sw_scale=1.0):
     s += L(10, 124, 710, 124, col, w * 0.6, op=0.7) + L(10, 1082, 710, 1082, col, w * 0.6, op=0.7)
     # recording mark and the camera's name inside the top right corner (the top band holds
     # the status readout, the album's camera and album buttons and the exit button)
-    s += C(572, 156, 7, col) + T(586, 156, "録画中", 20, col, "start")
-    s += T(566, 184, "CAM-01 ×1.0", 15, col, "start", "normal", MONO)
+    s += C(594, 156, 7, col) + T(608, 156, "録画中", 20, col, "start")
+    s += T(588, 184, "CAM-01 ×1.0", 15, col, "start", "normal", MONO)
     # code log: tab, frame and the 新/古 column
     s += PG([(14, 1084), (150, 1084), (162, 1098), (14, 1098)], col)
     s += R(12, 1098, 440, 176, "none", 8, col, w * 0.8)
