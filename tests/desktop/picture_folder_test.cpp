@@ -96,10 +96,11 @@ protected:
         return p;
     }
 
-    // The middle of the screen with a kept picture drawn over the whole design area.
-    Rgb drawn_middle(const std::string& name) {
+    // The middle of the screen with a kept picture drawn over the whole design area, or
+    // as a thumbnail there.
+    Rgb drawn_middle(const std::string& name, Vec2 size = {720, 1280}) {
         FrameOutput frame;
-        frame.draw_list = {sprite(kept_picture_sprite(name), {}, {720, 1280})};
+        frame.draw_list = {sprite(kept_picture_sprite(name), {}, size)};
         std::string error;
         EXPECT_TRUE(offscreen_->render(frame, &error)) << error;
         return pixel_at(offscreen_->surface(), 360, 640);
@@ -255,6 +256,10 @@ TEST_F(PictureFolderTest, TheRendererDrawsAKeptPictureAndTheNewOneAfterItIsTaken
     EXPECT_EQ(drawn_middle("Stage1_01"), kWhitePixel);  // now from the renderer's copies
     ASSERT_TRUE(folder_->keep("Stage1_01", kBlue));
     EXPECT_EQ(drawn_middle("Stage1_01"), kBluePixel);
+    // A thumbnail shown frame after frame is drawn from a copy of how it looks.
+    for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(drawn_middle("Stage1_01", {180, 320}), kBluePixel);
+    ASSERT_TRUE(folder_->keep("Stage1_01", kWhite));
+    EXPECT_EQ(drawn_middle("Stage1_01", {180, 320}), kWhitePixel);
 
     // Gone, never there, or not a PNG: nothing is drawn, and it is said once.
     folder_->remove("Stage1_01");
