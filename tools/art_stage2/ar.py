@@ -84,9 +84,12 @@ def build():
     f += C(360, 640, 36, "none", HUD, 1.5, op=0.35) + L(360, 590, 360, 610, HUD, 2, op=0.4) + L(360, 670, 360, 690, HUD, 2, op=0.4)
     f += L(310, 640, 330, 640, HUD, 2, op=0.4) + L(390, 640, 410, 640, HUD, 2, op=0.4)
     a("frame", 720, 1280, f, "the goggle's frame: corner brackets, side ticks, a faint reticle (ArDispSozai[2])")
-    bar = (R(0, 0, 640, 64, "#03100d", 12, HUD, 2, op=0.9) + C(34, 32, 9, "#e0463c") + T(56, 32, "AR", 24, GLOW, "start", font=MONO)
-           + T(320, 32, "GOGGLE VISION", 24, GLOW, font=MONO) + "".join(R(520 + i * 16, 18, 10, 28, HUD, 2, op=0.4 + 0.15 * i) for i in range(4)))
-    a("status_bar", 640, 64, bar, "the goggle's status bar at the top of the view (ArDispSozai[3])")
+    # The bar keeps to the top left: the album's camera and album buttons stand at the top
+    # right of the goggle's view as of every view.
+    bar = (R(1, 1, 298, 62, "#03100d", 12, HUD, 2, op=0.9) + C(24, 32, 8, "#e0463c") + T(40, 32, "AR", 22, GLOW, "start", font=MONO)
+           + T(82, 32, "GOGGLE VISION", 19, GLOW, "start", font=MONO)
+           + "".join(R(252 + i * 11, 20, 7, 24, HUD, 2, op=0.4 + 0.15 * i) for i in range(4)))
+    a("status_bar", 300, 64, bar, "the goggle's status bar at the top left of the view (ArDispSozai[3], at (-190, 560))")
     vig = rgrad("vg", [(0, "#000", 0), (0.7, "#000", 0), (1, "#000", 0.55)], 0.5, 0.5, 0.72)
     svg("ar/vignette", 720, 1280, R(0, 0, 720, 1280, "url(#vg)"), "the lens's dark rim (ArDispSozai[4])", vig)
     a("close", 100, 100, C(50, 50, 44, "#03100d", HUD, 3, op=0.92) + L(32, 32, 68, 68, "#ffffff", 8) + L(68, 32, 32, 68, "#ffffff", 8),

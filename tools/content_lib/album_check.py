@@ -23,6 +23,7 @@ CANVAS = "PanelParent"
 # Stage 2's goggle pictures wait 2000 below the screen and rise to at most 300 above its
 # centre (the item manager lifts each to its own height).
 GOGGLE_HOLDER, GOGGLE_LIFT, GOGGLE_RISE = "ARPictures", 2000, (-100, 300)
+GOGGLE_FRAME = "ARParent"  # the goggle's frame and close button, brought to (0, 0) to show
 PARKED_Y = -1600  # where an item view waits; it is shown near the screen's centre
 ALBUM_BUTTONS = ("AlbumCameraButton", "AlbumOpenButton")
 
@@ -71,6 +72,9 @@ def shown_places(o):
         view = chain[names.index(CANVAS) - 1] if names.index(CANVAS) > 0 else o
         vx, vy = view.world()
         return [(x - vx, y - vy, 0)]
+    if GOGGLE_FRAME in names:
+        fx, fy = chain[names.index(GOGGLE_FRAME)].world()
+        return [(x - fx, y - fy, 0)]
     if GOGGLE_HOLDER in names:
         return [(x, y + GOGGLE_LIFT + (GOGGLE_RISE[0] + GOGGLE_RISE[1]) / 2, GOGGLE_RISE[1] - GOGGLE_RISE[0])]
     for a in [o] + chain:

@@ -3,13 +3,14 @@
 
   content/scenes/Stage2.json                 draw order, the view canvas, covers, fade, the elevator
                                              movie and every controller
-  content/scenes/Stage2/ui.json              arrows, menu, hint, camera and album buttons, the item view's backdrop and
+  content/scenes/Stage2/ui.json              arrows, menu and hint buttons, the item view's backdrop and
                                              light circles (under the item box), the item box
   content/scenes/Stage2/itemviews.json       the item view: the selection glow, every large picture,
                                              the goggle's levels, syringe, orange plug, photo and cube views
   content/scenes/Stage2/ar.json              the goggle's view: its frame and close button, and every
                                              picture the goggle reveals
-  content/scenes/Stage2/ui_overlay.json      the message line and the item box cover
+  content/scenes/Stage2/ui_overlay.json      the camera and album buttons (above the item and goggle views),
+                                             the message line and the item box cover
   content/scenes/Stage2/menu.json            the in-game menu, the hint panel and the hint/answer frame
   content/scenes/Stage2/menu_hintpages.json  one hint page and one answer page per step
   content/scenes/Stage2/ending.json          stage title and the clear screen
@@ -101,10 +102,9 @@ def build_ui():
             ]))
         else:
             icons.append(ui.item_icon(i, sprite("items/icon_" + i.lower())))
-    objects = (ui.arrows_and_buttons("stage2/ui", ARROW_Y) + album_ui.buttons("stage2/ui")
-               + ui.item_view_backdrop("stage2/ui", VIEW_TOP, VIEW_BOTTOM)
+    objects = (ui.arrows_and_buttons("stage2/ui", ARROW_Y) + ui.item_view_backdrop("stage2/ui", VIEW_TOP, VIEW_BOTTOM)
                + ui.item_box("stage2/ui", icons, "ItemParent", BOX_FRAME_Y, BOX_RAISE))
-    return fragment("Stage 2's arrows, menu, hint, camera and album buttons, the item view's backdrop and light circles and the "
+    return fragment("Stage 2's arrows, menu and hint buttons, the item view's backdrop and light circles and the "
                     "item box (written by %s)" % ME, objects)
 
 
@@ -227,7 +227,8 @@ def build_ar():
             image=img("ar/tint", blocks=True)),
         obj("ArDispSozai[1]", image=img("ar/scanlines")),
         obj("ArDispSozai[2]", image=img("ar/frame")),
-        obj("ArDispSozai[3]", [0, 560], image=img("ar/status_bar")),
+        obj("ArDispSozai[3]", [-190, 560], comment="at the top left, clear of the camera and album buttons",
+            image=img("ar/status_bar")),
         obj("ArDispSozai[4]", image=img("ar/vignette")),
         obj("AR_CloseButton", [278, 470], image=img("ar/close"), button=button(ITEMS, "OnClickARButton", "Close")),
     ])
@@ -244,8 +245,11 @@ def build_ar():
 # ---- message line and covers (ui_overlay.json) -------------------------------------------
 
 def build_overlay():
-    return fragment("Stage 2's message line and item-box cover (written by %s)" % ME,
-                    ui.message_line("stage2/ui", MESSAGE_POS, MESSAGE_SIZE) + [ui.item_box_cover(BOX_TOP)])
+    # The camera and album buttons stand beside the hint and menu buttons but draw above the
+    # item view and the goggle's view, so what either shows can be kept in a picture too.
+    return fragment("Stage 2's camera and album buttons, message line and item-box cover (written by %s)" % ME,
+                    album_ui.buttons("stage2/ui") + ui.message_line("stage2/ui", MESSAGE_POS, MESSAGE_SIZE)
+                    + [ui.item_box_cover(BOX_TOP)])
 
 
 # ---- the menu (menu.json, menu_hintpages.json) -------------------------------------------

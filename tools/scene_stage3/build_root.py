@@ -2,11 +2,12 @@
 """Writes the root of the Stage 3 scene (the island) and its interface fragments:
 
   content/scenes/Stage3.json                 draw order, the view canvas, covers, fade and every controller
-  content/scenes/Stage3/ui.json              arrows, hint, menu, camera and album buttons, the item view's backdrop and light
+  content/scenes/Stage3/ui.json              arrows, hint and menu buttons, the item view's backdrop and light
                                              circles (under the box), the item box of two pages of five
   content/scenes/Stage3/itemviews.json       the item view: the selection glow, every large picture and
                                              the worked views (beacon, scope, harpoon, wood box, fuel can)
-  content/scenes/Stage3/overlay.json         item box page button, message line, item box cover
+  content/scenes/Stage3/overlay.json         camera and album buttons (above the item view), item box page
+                                             button, message line, item box cover
   content/scenes/Stage3/menu.json            the in-game menu, the hint panel and the hint/answer frame
   content/scenes/Stage3/menu_hintpages.json  one hint page and one answer page per step
   content/scenes/Stage3/movies.json          the boat coming to the pier
@@ -173,9 +174,9 @@ def page_text(cell):
 
 def build_ui():
     icons = [su.item_icon(i, sprite("items/icon_" + i.lower())) for i in ITEM_IDS]
-    objects = (su.arrows_and_buttons(UI) + album_ui.buttons(UI) + su.item_view_backdrop(UI, VIEW_TOP, VIEW_BOTTOM)
+    objects = (su.arrows_and_buttons(UI) + su.item_view_backdrop(UI, VIEW_TOP, VIEW_BOTTOM)
                + su.item_box(UI, icons, "ParentItem", BOX_Y))
-    return su.fragment("The island's arrows, hint, menu, camera and album buttons, the item view's backdrop and light circles and the "
+    return su.fragment("The island's arrows, hint and menu buttons, the item view's backdrop and light circles and the "
                        "item box (written by %s)" % MADE_BY, objects)
 
 
@@ -262,8 +263,11 @@ def build_overlay():
     page_button = obj("Button_ItemBoxTurn", PAGE_BUTTON_POS, active=False, scale=PAGE_BUTTON_SCALE,
                       comment="above the bottom-right corner, where the sample banner sits",
                       image=image(sprite("ui/itembox_turn")), button=button(ITEMS, "OnClickItemBox_TurnButton"))
-    return su.fragment("The island's item-box page button, message line and item-box cover (written by %s)" % MADE_BY,
-                       [page_button] + su.message_line(UI, MESSAGE_POS, MESSAGE_SIZE) + [su.item_box_cover(BOX_COVER_TOP)])
+    # The camera and album buttons stand beside the hint and menu buttons but draw above the
+    # item view, so an item shown large can be kept in a picture too.
+    return su.fragment("The island's camera and album buttons, item-box page button, message line and item-box cover "
+                       "(written by %s)" % MADE_BY, album_ui.buttons(UI) + [page_button]
+                       + su.message_line(UI, MESSAGE_POS, MESSAGE_SIZE) + [su.item_box_cover(BOX_COVER_TOP)])
 
 
 # ---- menu.json, menu_hintpages.json ---------------------------------------------------

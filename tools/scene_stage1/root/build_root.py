@@ -3,12 +3,13 @@
 
   content/scenes/Stage1.json              draw order, the view canvas, the full-screen cover, the fade,
                                           the tunnel clip and every controller
-  content/scenes/Stage1/ui.json           arrows, menu, hint, camera and album buttons, the item view's
-                                          backdrop and light circles (under the item box), the item box
+  content/scenes/Stage1/ui.json           arrows, menu and hint buttons, the item view's backdrop and light
+                                          circles (under the item box), the item box
   content/scenes/Stage1/itemviews.json    the item view: the selection glow, every large picture
                                           and the device views (battery, cable, one-time-key device,
                                           smartphone, can, book)
-  content/scenes/Stage1/ui_overlay.json   item box page button, message line, item box cover, the hand
+  content/scenes/Stage1/ui_overlay.json   camera and album buttons (above the item view), item box page
+                                          button, message line, item box cover, the hand
                                           that brings the Exit key
   content/scenes/Stage1/menu.json         the in-game menu, the hint panel and the hint/answer frame
   content/scenes/Stage1/menu_hintpages.json  one hint page and one answer page per step
@@ -135,9 +136,9 @@ def design_how_to_play():
 
 def build_ui():
     icons = [stage_ui.item_icon(i, "stage1/items/icon_" + i.lower()) for i in ITEM_IDS]
-    return fragment("Stage 1's arrows, menu, hint, camera and album buttons, the item view's backdrop and light circles and the "
+    return fragment("Stage 1's arrows, menu and hint buttons, the item view's backdrop and light circles and the "
                     "item box (written by tools/scene_stage1/root/build_root.py)",
-                    stage_ui.arrows_and_buttons("stage1/ui") + album_ui.buttons("stage1/ui")
+                    stage_ui.arrows_and_buttons("stage1/ui")
                     + stage_ui.item_view_backdrop("stage1/ui", VIEW_TOP, VIEW_BOTTOM)
                     + stage_ui.item_box("stage1/ui", icons, "ParentItem", BOX_Y))
 
@@ -355,8 +356,11 @@ def exit_key_hand():
 
 
 def build_overlay():
-    return fragment("Stage 1's item-box page button, message line, item-box cover and the hand that brings the Exit "
-                    "key (written by tools/scene_stage1/root/build_root.py)", [
+    # The camera and album buttons stand beside the hint and menu buttons but draw above the
+    # item view, so an item shown large can be kept in a picture too.
+    return fragment("Stage 1's camera and album buttons, item-box page button, message line, item-box cover and the "
+                    "hand that brings the Exit key (written by tools/scene_stage1/root/build_root.py)", [
+        *album_ui.buttons("stage1/ui"),
         obj("Button_ItemBoxTurn", PAGE_BUTTON_POS, active=False, rot=[0, 0, 180], scale=PAGE_BUTTON_SCALE,
             comment="above the bottom-right corner, where the sample banner sits; its picture points "
                     "left, so turned half round it points on to page 2 from page 1, where the box starts",
