@@ -9,8 +9,8 @@ from content_lib import svg as _svg
 
 # Where the album's shared pictures are, and their sizes (the scene builder sizes by them).
 SHELL = "shell/album/"
-THUMB_FRAME = (151, 256)      # a grid thumbnail: the picture (135x240) on a mat
-THUMB_PICTURE = (135, 240)
+THUMB_FRAME = (142, 240)      # a grid thumbnail: the picture (126x224) on a mat
+THUMB_PICTURE = (126, 224)
 PIN_FRAME = (308, 592)        # the pinned picture (288x512) with its bar of two buttons below
 PIN_PICTURE = (288, 512)
 PIN_PICTURE_Y = 30            # the picture's centre above the frame's centre
@@ -109,7 +109,7 @@ def pin_close(pen):
 def write_shared(writer, pen=_svg.PEN):
     """The album's frames, the same in every stage, into the shell's folder."""
     writer.svg("album/thumb_frame", *THUMB_FRAME, thumb_frame(pen),
-               "the clue album's thumbnail: a mat round the picture's slot (135x240)")
+               "the clue album's thumbnail: a mat round the picture's slot (126x224)")
     writer.svg("album/pin_frame", *PIN_FRAME, pin_frame(pen),
                "the picture pinned beside a lock: the picture's slot (288x512) and a bar for its two buttons")
     writer.svg("album/pin_move", *PIN_BUTTON, pin_move(pen), "the pin's move button: four arrows")
