@@ -10,7 +10,7 @@ the pin can stand. Positions are design units (720x1280, origin at the centre, y
 """
 from content_lib import album_art
 from content_lib.scene import button
-from content_lib.stage_ui import ACCENT, DARK_INK, INK, framed_panel, image, obj, text
+from content_lib.stage_ui import ACCENT, DARK_INK, INK, PANEL_EDGE, framed_panel, image, obj, text
 
 ALBUM = "ClueAlbum"
 SHUTTER = "se/Effect_Shutter"
@@ -100,6 +100,7 @@ def _large():
     quarters = [obj("AlbumLargeQuarter_%d" % q, [x + (w / 4 if q % 2 == 0 else -w / 4), y + (h / 4 if q <= 2 else -h / 4)],
                     button=button(ALBUM, "OnClickQuarter", q, [w / 2, h / 2])) for q in range(1, 5)]
     return _cover("AlbumLarge", [0.01, 0.01, 0.02, 0.95], [
+        obj("AlbumLarge_Frame", list(LARGE_POS), image=image(color=PANEL_EDGE, size=[w + 8, h + 8])),
         obj("AlbumLargePicture", list(LARGE_POS), comment="zoomed by scaling and moving it",
             image=image(size=list(LARGE_SIZE))),
         *quarters,
