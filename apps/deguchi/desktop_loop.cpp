@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <future>
 #include <memory>
 #include <optional>
@@ -23,9 +24,9 @@
 namespace deguchi::app {
 
 namespace {
-// How long a still view sleeps between engine frames: a timed sequence waiting on the
-// clock still wakes within a display frame.
-constexpr int kIdleFrameMilliseconds = 16;
+// Longer than this between two frames, other than the loop's own sleep, is a stall (a
+// dragged window): sequences must not jump ahead for it in one frame.
+constexpr double kLongestStallSeconds = 0.1;
 }  // namespace
 
 int run_desktop(const Options& options) {
@@ -93,10 +94,47 @@ int run_desktop(const Options& options) {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     // A still view (nothing moving, nothing typed, no video) is not drawn again: the last
-    // picture stays on screen and the loop sleeps until input or the next frame's time.
+    // picture stays on screen and the loop sleeps until input or the engine's next timer.
     RedrawGate gate;
+    IdleWait idle;
+    double slept = 0;  // seconds the loop meant to sleep since the last frame
+    // One frame of the game, drawn when it changed the picture; true when it was drawn.
+    const auto play_frame = [&] {
+        const auto now = Clock::now();
+        // The game's clock moves on by the time that really passed, a sleep included.
+        const double dt =
+            std::clamp(std::chrono::duration<double>(now - last).count(), 0.0, slept + kLongestStallSeconds);
+        last = now;
+        slept = 0;
+        engine.frame(dt);
+        FrameOutput frame = engine.take_output();
+        if (audio) {
+            audio->apply(frame);
+        } else if (frame.scene_changed || !frame.audio.empty()) {
+            sound_before_device.push_back({{}, frame.audio, frame.scene_changed});
+        }
+        if (!gate.needs_drawing(frame, window->take_redraw_request() || std::exchange(pictures_changed, false)))
+            return false;
+        renderer.render(frame);
+        window->present();
+        gate.drawn(std::move(frame.draw_list));
+        if (report_first_frame) {
+            std::cout << "first frame" << std::endl;
+            report_first_frame = false;
+        }
+        if (!audio) {
+            audio.emplace(launch.content(), audio_options);
+            for (const FrameOutput& earlier : sound_before_device) audio->apply(earlier);
+            sound_before_device.clear();
+        }
+        return true;
+    };
     for (;;) {
-        for (const desktop::InputEvent& event : window->poll_events()) {
+        const std::vector<desktop::InputEvent> events = window->poll_events();
+        // Input that cut a sleep short: the game's clock first catches up with it, so a fade
+        // or a timed sequence a tap starts begins now, not back at the frame before the sleep.
+        if (!events.empty() && slept > 0 && !window->paused()) play_frame();
+        for (const desktop::InputEvent& event : events) {
             switch (event.kind) {
                 case desktop::InputEvent::Kind::Tap: engine.tap(event.position); break;
                 case desktop::InputEvent::Kind::Pause:
@@ -112,37 +150,15 @@ int run_desktop(const Options& options) {
             }
         }
         if (window->paused()) {
-            // In the background a phone app does not run; neither do we.
+            // In the background a phone app does not run; neither do we (nor does the game's clock).
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            slept = 0;
             continue;
         }
-        const auto now = Clock::now();
-        // A long stall (a dragged window) must not make sequences jump ahead in one frame.
-        const double dt = std::clamp(std::chrono::duration<double>(now - last).count(), 0.0, 0.1);
-        last = now;
-        engine.frame(dt);
-        FrameOutput frame = engine.take_output();
-        if (audio) {
-            audio->apply(frame);
-        } else if (frame.scene_changed || !frame.audio.empty()) {
-            sound_before_device.push_back({{}, frame.audio, frame.scene_changed});
-        }
-        if (!gate.needs_drawing(frame, window->take_redraw_request() || std::exchange(pictures_changed, false))) {
-            window->wait_for_events(kIdleFrameMilliseconds);
-            continue;
-        }
-        renderer.render(frame);
-        window->present();
-        gate.drawn(std::move(frame.draw_list));
-        if (report_first_frame) {
-            std::cout << "first frame" << std::endl;
-            report_first_frame = false;
-        }
-        if (!audio) {
-            audio.emplace(launch.content(), audio_options);
-            for (const FrameOutput& earlier : sound_before_device) audio->apply(earlier);
-            sound_before_device.clear();
-        }
+        const bool drawn = play_frame();
+        slept = idle.after_frame(drawn, drawn ? 0 : engine.seconds_until_due());
+        // Rounded up: waking a little early would only run a frame with nothing due.
+        if (!drawn) window->wait_for_events(static_cast<int>(std::ceil(slept * 1000)));
     }
 }
 

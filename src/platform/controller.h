@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,11 @@ public:
     virtual void start() {}
     // Called every frame with the frame time in seconds.
     virtual void update(float /*dt*/) {}
+    // In how many seconds update() has work of its own (a clock it keeps, events it hands
+    // on); 0: the next frame. Most hooks only react to what taps, sequences and tweens
+    // changed, and the engine runs a frame after each of those anyway: they keep the
+    // default, never. The front end sleeps through a still view until the earliest of these.
+    virtual double update_due_in() const { return std::numeric_limits<double>::infinity(); }
     // The application went to the background (true) or came back (false).
     virtual void on_application_pause(bool /*paused*/) {}
 

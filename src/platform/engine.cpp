@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <utility>
 
 #include "platform/controller.h"
 #include "platform/log.h"
 #include "platform/scene_loader.h"
+#include "platform/scheduler.h"
+#include "platform/tween.h"
 
 namespace deguchi {
 namespace {
@@ -73,9 +77,13 @@ void Engine::frame(double dt) {
     ++frame_count_;
     pointer_down_ = pointer_down_next_;
     pointer_down_next_.reset();
+    const std::uint64_t generation = scene_generation_;
+    bool busy = pointer_down_.has_value() || std::exchange(poked_, false);
     if (scene_) {
         const std::vector<ObjectHandle> owners = scene_->controller_owners();
         Scene* current = scene_.get();
+        const std::uint64_t steps_before = current->scheduler().steps();
+        busy = busy || current->tweens().playing_count() > 0;
         for (ObjectHandle h : owners) {
             Object* o = current->get(h);
             if (!o) continue;
@@ -84,12 +92,30 @@ void Engine::frame(double dt) {
         scene_->advance(dt);
         auto audio = scene_->take_audio();
         audio_.insert(audio_.end(), audio.begin(), audio.end());
+        busy = busy || scene_generation_ != generation || scene_->scheduler().steps() != steps_before;
     }
     if (pending_load_) {
         const std::string name = *pending_load_;
         pending_load_.reset();
         load_scene_now(name);
     }
+    last_frame_busy_ = busy || scene_generation_ != generation;
+}
+
+double Engine::seconds_until_due() const {
+    if (last_frame_busy_ || poked_ || pending_load_ || pointer_down_next_) return 0;
+    if (!scene_) return std::numeric_limits<double>::infinity();
+    if (scene_->tweens().playing_count() > 0) return 0;
+    for (ObjectHandle h : scene_->video_owners()) {
+        Object* o = scene_->get(h);
+        if (VideoPlayer* video = o ? o->video() : nullptr; video && video->is_playing()) return 0;
+    }
+    double due = scene_->scheduler().next_due() - scene_->time();
+    for (ObjectHandle h : scene_->controller_owners()) {
+        if (Object* o = scene_->get(h))
+            for (const auto& c : o->controllers()) due = std::min(due, c->update_due_in());
+    }
+    return std::max(due, 0.0);
 }
 
 void TapTargets::add(Object& object, const Affine2D& world, Vec2 size, bool button) {
@@ -143,6 +169,7 @@ TapResult Engine::tap(Vec2 point) {
 }
 
 std::string Engine::call_operation(Object& target, const std::string& operation, const OpArg& arg) {
+    poked_ = true;
     for (auto& c : target.controllers()) {
         const ControllerClass* cls = registry_.find(c->class_name());
         if (!cls) continue;
@@ -164,6 +191,7 @@ std::string Engine::call_operation(Object& target, const std::string& operation,
 void Engine::set_paused(bool paused) {
     if (paused == paused_) return;
     paused_ = paused;
+    poked_ = true;
     if (!scene_) return;
     std::vector<Controller*> controllers;
     scene_->visit_all([&](Object& o) {

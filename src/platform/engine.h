@@ -68,6 +68,12 @@ public:
     // One frame: update hooks, due sequences, tweens, videos, a pending scene load.
     void frame(double dt);
     std::uint64_t frame_count() const { return frame_count_; }
+    // How long the game can go without a frame and miss nothing, in seconds from now: 0
+    // when the next frame has work (a running tween or video, a tap, call or scene load
+    // not yet played, or a last frame that stepped a sequence or a tween, whose changes
+    // the update hooks see in the next), else the time to the earliest waiting sequence or
+    // controller's own timer; infinity when nothing waits.
+    double seconds_until_due() const;
 
     // A tap at design coordinates (origin at the centre, y up), dispatched at once.
     TapResult tap(Vec2 point);
@@ -137,6 +143,8 @@ private:
     std::optional<Vec2> pointer_down_next_;
     bool paused_ = false;
     bool scene_changed_ = false;
+    bool poked_ = false;            // an operation was called or a pause notice came since the last frame
+    bool last_frame_busy_ = false;  // it stepped a sequence or a tween, saw a tap or loaded a scene
     std::vector<AudioCommand> audio_;
     std::mt19937 random_{12345};
     std::uint64_t unload_requests_ = 0;

@@ -60,8 +60,9 @@ public:
     // Every object in tree order, shown or not.
     void visit_all(const std::function<void(Object&)>& visit) const;
 
-    // Objects that hold controllers, and those with video players, in creation order.
+    // Objects that hold controllers, and those with video players, each in creation order.
     const std::vector<ObjectHandle>& controller_owners() const { return controller_owners_; }
+    const std::vector<ObjectHandle>& video_owners() const { return video_owners_; }
 
     // Time since the scene started, in seconds (advanced by the engine).
     double time() const { return time_; }

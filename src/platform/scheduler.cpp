@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 #include <utility>
 
 #include "platform/log.h"
@@ -154,6 +155,17 @@ void Scheduler::advance_to(double now) {
         }
         for (const Wait& wait : live) waits_.push(wait);
     }
+    // The earliest wait tells a front end how long it may sleep: one of a stopped sequence
+    // would wake it for nothing.
+    while (!waits_.empty()) {
+        auto it = sequences_.find(waits_.top().sequence);
+        if (it != sequences_.end() && it->second.resume_point) break;
+        waits_.pop();
+    }
+}
+
+double Scheduler::next_due() const {
+    return waits_.empty() ? std::numeric_limits<double>::infinity() : waits_.top().due;
 }
 
 void Scheduler::suspend_until(SequenceId id, coro::coroutine_handle<> waiting, double due) {
@@ -179,6 +191,7 @@ void Scheduler::resume(SequenceId id) {
     auto point = std::exchange(sequence.resume_point, {});
     sequence.running = true;
     ++resuming_;
+    ++steps_;
     // `sequence` stays good throughout: map nodes stay put while others come and go,
     // and a running sequence is only marked stopped, never erased.
     while (point) {

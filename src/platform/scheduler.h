@@ -57,6 +57,12 @@ public:
     // Moves the clock to `now` (it never goes back) and resumes the sequences due.
     void advance_to(double now);
     double now() const { return now_; }
+    // The clock time of the earliest wait, infinity when nothing waits. A sequence stopped
+    // since the last advance_to may still hold it: it is then merely early.
+    double next_due() const;
+    // Counts every time a sequence ran (a start, a resumed wait), so a caller can tell
+    // whether a frame stepped any.
+    std::uint64_t steps() const { return steps_; }
 
 private:
     friend struct WaitSeconds;
@@ -95,6 +101,7 @@ private:
     double now_ = 0;
     SequenceId next_id_ = 1;
     std::uint64_t next_wait_order_ = 1;
+    std::uint64_t steps_ = 0;
     int resuming_ = 0;  // sequences being resumed right now (start() nests them)
     bool closing_ = false;
 };

@@ -51,6 +51,11 @@ void GoogleAds_Manager::update(float /*dt*/) {
     if (sdk_) sdk_->dispatch_events();
 }
 
+double GoogleAds_Manager::update_due_in() const {
+    if (isRewarded) return 0;
+    return sdk_ ? sdk_->seconds_until_next_event() : Controller::update_due_in();
+}
+
 void GoogleAds_Manager::RequestBanner() {
     if (!sdk_ || units_.banner.empty()) return;
     if (bannerView) bannerView->destroy();

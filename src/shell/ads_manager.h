@@ -41,6 +41,7 @@ public:
 
     void start() override;
     void update(float dt) override;
+    double update_due_in() const override;
     void on_application_pause(bool paused) override;
 
     // The caller has faded out, locked the screen and set OnSet_Interstitial_Mode; the

@@ -85,6 +85,9 @@ public:
     virtual std::unique_ptr<RewardedAd> create_rewarded(const std::string& unit_id) = 0;
     // Runs the handlers of every event that has arrived by now.
     virtual void dispatch_events() = 0;
+    // In how many seconds dispatch_events() next has something to do (0: the next frame;
+    // infinity: nothing is under way), so a still screen can sleep until then.
+    virtual double seconds_until_next_event() const = 0;
 };
 
 enum class SimulatedFill {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <random>
 #include <tuple>
@@ -35,6 +36,14 @@ const char* kind_name(Kind kind) {
 constexpr double kMinLatency = 0.5;
 constexpr double kMaxLatency = 1.5;
 constexpr double kInitialiseSeconds = 0.2;
+constexpr double kNever = std::numeric_limits<double>::infinity();
+
+// The whole seconds a rewarded countdown shows with `remaining` seconds to go; 0 once the
+// reward is due.
+int countdown_seconds(double remaining) {
+    return remaining > 1e-6 ? static_cast<int>(std::ceil(remaining - 1e-6)) : 0;
+}
+
 // The sample banner is a small tag in the bottom corner rather than a full-width strip:
 // a strip would lie over the item box, which sits at the very bottom of the stages.
 constexpr float kBannerHeight = 56.0f;
@@ -110,6 +119,7 @@ public:
         }
         e->state = State::Showing;
         e->shown_at = now();
+        e->countdown_shown = -1;
         showing_ = id;
         e->overlay = build_panel(id, e->kind);
         log::info(std::string("simulated ads: ") + kind_name(e->kind) + " shown");
@@ -154,6 +164,20 @@ public:
 
     bool has_entry(std::uint64_t id) const { return entries_.count(id) != 0; }
 
+    double seconds_until_next_event() const {
+        double due = init_pending_ ? init_due_ : kNever;
+        for (const Pending& event : pending_) due = std::min(due, event.due);
+        // A rewarded countdown's text changes each whole second, and it ends at the reward.
+        for (const auto& [id, e] : entries_) {
+            if (e.kind != Kind::Rewarded || e.state != State::Showing || e.rewarded) continue;
+            const double remaining = e.shown_at + kSimulatedRewardSeconds - now();
+            const int whole_seconds = countdown_seconds(remaining);
+            if (whole_seconds != e.countdown_shown) return 0;
+            due = std::min(due, now() + remaining - std::max(0, whole_seconds - 1));
+        }
+        return std::max(0.0, due - now());
+    }
+
     void dispatch() {
         auto keep_alive = shared_from_this();
         if (init_pending_ && now() + 1e-9 >= init_due_) {
@@ -189,6 +213,7 @@ private:
         State state = State::Idle;
         ObjectHandle overlay;
         double shown_at = 0;
+        int countdown_shown = -1;  // the whole seconds the rewarded countdown shows
         bool rewarded = false;
     };
     struct Pending {
@@ -245,10 +270,10 @@ private:
             Object* panel = scene_.get(e.overlay);
             Object* countdown = panel ? panel->find_child("AdRewardCountdown") : nullptr;
             const double remaining = e.shown_at + kSimulatedRewardSeconds - now();
-            if (remaining > 1e-6) {
+            e.countdown_shown = countdown_seconds(remaining);
+            if (e.countdown_shown > 0) {
                 if (countdown && countdown->text())
-                    countdown->text()->text =
-                        "あと" + std::to_string(static_cast<int>(std::ceil(remaining - 1e-6))) + "秒で報酬を獲得できます";
+                    countdown->text()->text = "あと" + std::to_string(e.countdown_shown) + "秒で報酬を獲得できます";
                 continue;
             }
             e.rewarded = true;
@@ -407,6 +432,7 @@ public:
         auto core = core_;  // a handler could drop this SDK; the core stays until the dispatch ends
         core->dispatch();
     }
+    double seconds_until_next_event() const override { return core_->seconds_until_next_event(); }
 
 private:
     std::shared_ptr<Core> core_;

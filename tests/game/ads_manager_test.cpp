@@ -90,6 +90,20 @@ public:
         const long frames = std::lround(seconds / kFrame);
         for (long i = 0; i < frames; ++i) engine().frame(kFrame);
     }
+    // As a front end on a still screen does: each frame comes when the engine says the
+    // next one has work (a display frame when that is at once); returns the frames played.
+    int sleep_through(double seconds) {
+        int frames = 0;
+        for (double left = seconds; left > 1e-9; ++frames) left -= frame_when_due(left);
+        return frames;
+    }
+    // One such frame, `at_most` seconds on; returns the time it moved the clock by.
+    double frame_when_due(double at_most = 1e9) {
+        const double due = engine().seconds_until_due();
+        const double dt = std::min(at_most, due > 0 ? due : kFrame);
+        engine().frame(dt);
+        return dt;
+    }
     // Frames until `text` is logged (at most `limit` seconds); false if it never is.
     bool run_until_logged(const std::string& text, double limit = 3.0) {
         for (double t = 0; t < limit; t += kFrame) {
@@ -428,6 +442,36 @@ TEST(AdsLifetime, LeavingASceneWithAdsPendingOrShowingTouchesNothingOfIt) {
     for (auto& line : rig.lines()) EXPECT_EQ(line.text.find("no longer exists"), std::string::npos) << line.text;
     EXPECT_TRUE(rig.shown("AdBanner"));  // Stage 3's own
     EXPECT_FALSE(rig.shown("AdRewarded"));
+}
+
+TEST(AdsIdle, AStillScreenSleepsUntilTheNextAdvertisingEventAndMissesNone) {
+    AdsRig rig(mode("fill"));
+    EXPECT_LT(rig.sleep_through(2.0), 20);
+    EXPECT_TRUE(rig.shown("AdBanner")) << "woken for the loads";
+    EXPECT_EQ(GoogleAds_Manager::OnLoad_No_Interstitial_ad, 1);
+
+    rig.call("UserChoseToWatchAd", std::string("ReturnAnswer"));
+    const double shown_at = rig.scene().time();
+    // The countdown's text changes each whole second and the reward follows at three.
+    std::vector<std::pair<double, std::string>> texts;
+    int frames = 0;
+    while (MenuRecorder::calls.empty() && rig.scene().time() < shown_at + 5) {
+        rig.frame_when_due();
+        ++frames;
+        const std::string text = rig.find("AdRewardCountdown")->text()->text;
+        if (texts.empty() || texts.back().second != text) texts.emplace_back(rig.scene().time() - shown_at, text);
+    }
+    EXPECT_LT(frames, 60);
+    ASSERT_EQ(texts.size(), 4u);
+    const char* expected[] = {"あと3秒で報酬を獲得できます", "あと2秒で報酬を獲得できます", "あと1秒で報酬を獲得できます",
+                              "報酬を獲得しました"};
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        EXPECT_EQ(texts[i].second, expected[i]);
+        if (i > 0) {
+            EXPECT_NEAR(texts[i].first, static_cast<double>(i), kFrame) << expected[i];
+        }
+    }
+    ASSERT_EQ(MenuRecorder::calls.size(), 1u) << "the reward reached the menu";
 }
 
 }  // namespace
