@@ -52,12 +52,13 @@ std::optional<Vec2> natural_size_of(RsvgHandle* handle) {
 
 // Linear filtering mixes a pixel with its transparent neighbours' colour. Giving
 // those the colour of the picture next to them keeps edges from going dark.
+// Done in place: only fully transparent pixels change, and they stay transparent, so
+// no pixel that lends its colour is ever one that was changed.
 void bleed_edge_colours(SDL_Surface* surface) {
     const int w = surface->w, h = surface->h;
     const int pitch = surface->pitch / 4;
     auto* px = static_cast<std::uint32_t*>(surface->pixels);
-    std::vector<std::uint32_t> original(px, px + static_cast<std::ptrdiff_t>(pitch) * h);
-    auto at = [&](int x, int y) { return original[static_cast<std::size_t>(y) * pitch + x]; };
+    auto at = [&](int x, int y) { return px[static_cast<std::size_t>(y) * pitch + x]; };
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
             if (at(x, y) >> 24) continue;
@@ -110,6 +111,11 @@ std::optional<SvgInfo> probe_svg(const fs::path& file, std::string* error) {
 }
 
 SDL_Surface* rasterise_svg(const fs::path& file, int width, int height, std::string* error) {
+    return rasterise_svg_part(file, width, height, RasterPart{0, 0, width, height}, error);
+}
+
+SDL_Surface* rasterise_svg_part(const fs::path& file, int width, int height, const RasterPart& part,
+                                std::string* error) {
     SvgHandle handle = open_svg(file, error);
     if (!handle) return nullptr;
     const auto natural = natural_size_of(handle.get());
@@ -117,13 +123,26 @@ SDL_Surface* rasterise_svg(const fs::path& file, int width, int height, std::str
         if (error) *error = file.string() + ": the SVG has neither a width and height nor a viewBox";
         return nullptr;
     }
-    cairo_surface_t* canvas = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-    if (cairo_surface_status(canvas) != CAIRO_STATUS_SUCCESS) {
-        if (error) *error = file.string() + ": no memory for a " + std::to_string(width) + "x" + std::to_string(height) + " raster";
-        cairo_surface_destroy(canvas);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, part.w, part.h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) {
+        if (error) *error = file.string() + ": no memory for a " + std::to_string(part.w) + "x" + std::to_string(part.h) + " raster";
+        return nullptr;
+    }
+    // Cairo draws straight into the surface's pixels (the same 32-bit layout), so a
+    // raster is held once while it is made, not once per step.
+    cairo_surface_t* canvas = nullptr;
+    if (surface->pitch == cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, part.w))
+        canvas = cairo_image_surface_create_for_data(static_cast<unsigned char*>(surface->pixels), CAIRO_FORMAT_ARGB32,
+                                                     part.w, part.h, surface->pitch);
+    if (!canvas || cairo_surface_status(canvas) != CAIRO_STATUS_SUCCESS) {
+        if (error) *error = file.string() + ": cairo cannot draw into a " + std::to_string(part.w) + "x" + std::to_string(part.h) + " raster";
+        if (canvas) cairo_surface_destroy(canvas);
+        SDL_FreeSurface(surface);
         return nullptr;
     }
     cairo_t* cr = cairo_create(canvas);
+    // Shifting by whole pixels keeps every pixel of the part as the whole raster has it.
+    cairo_translate(cr, -part.x, -part.y);
     // Scaling the context (rather than the viewport) stretches the picture to the
     // raster whatever its preserveAspectRatio says; the raster has its aspect anyway.
     cairo_scale(cr, width / natural->x, height / natural->y);
@@ -132,41 +151,30 @@ SDL_Surface* rasterise_svg(const fs::path& file, int width, int height, std::str
     const bool drawn = rsvg_handle_render_document(handle.get(), cr, &viewport, &gerror);
     cairo_destroy(cr);
     cairo_surface_flush(canvas);
+    cairo_surface_destroy(canvas);
     if (!drawn) {
         if (error) *error = file.string() + ": " + (gerror ? gerror->message : "librsvg could not draw it");
         if (gerror) g_error_free(gerror);
-        cairo_surface_destroy(canvas);
+        SDL_FreeSurface(surface);
         return nullptr;
     }
 
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!surface) {
-        if (error) *error = std::string("SDL could not make a surface: ") + SDL_GetError();
-        cairo_surface_destroy(canvas);
-        return nullptr;
-    }
     // Cairo keeps premultiplied alpha; SDL's blending wants it straight.
-    const unsigned char* src = cairo_image_surface_get_data(canvas);
-    const int src_stride = cairo_image_surface_get_stride(canvas);
-    for (int y = 0; y < height; ++y) {
-        const auto* in = reinterpret_cast<const std::uint32_t*>(src + static_cast<std::ptrdiff_t>(y) * src_stride);
-        auto* out = reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(surface->pixels) +
+    for (int y = 0; y < part.h; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(surface->pixels) +
                                                      static_cast<std::ptrdiff_t>(y) * surface->pitch);
-        for (int x = 0; x < width; ++x) {
-            const std::uint32_t p = in[x];
+        for (int x = 0; x < part.w; ++x) {
+            const std::uint32_t p = row[x];
             const std::uint32_t a = p >> 24;
             if (a == 0) {
-                out[x] = 0;
-            } else if (a == 255) {
-                out[x] = p;
-            } else {
+                row[x] = 0;
+            } else if (a != 255) {
                 auto straight = [a](std::uint32_t c) { return std::min<std::uint32_t>(255, (c * 255 + a / 2) / a); };
-                out[x] = (a << 24) | (straight((p >> 16) & 0xFF) << 16) | (straight((p >> 8) & 0xFF) << 8) |
+                row[x] = (a << 24) | (straight((p >> 16) & 0xFF) << 16) | (straight((p >> 8) & 0xFF) << 8) |
                          straight(p & 0xFF);
             }
         }
     }
-    cairo_surface_destroy(canvas);
     bleed_edge_colours(surface);
     return surface;
 }
@@ -189,27 +197,36 @@ fs::path RasterDiskCache::default_folder() {
     return {};
 }
 
-fs::path RasterDiskCache::file_for(std::uint64_t content_hash, int width, int height) const {
-    char name[64];
+fs::path RasterDiskCache::file_for(std::uint64_t content_hash, int width, int height, const RasterPart& part) const {
+    char name[96];
     // The leading version names the way rasters are made; bump it when that changes.
-    std::snprintf(name, sizeof name, "r1-%016llx-%dx%d.png", static_cast<unsigned long long>(content_hash), width, height);
+    const auto hash = static_cast<unsigned long long>(content_hash);
+    if (part.w <= 0 || part.h <= 0 || part == RasterPart{0, 0, width, height})
+        std::snprintf(name, sizeof name, "r1-%016llx-%dx%d.png", hash, width, height);
+    else
+        std::snprintf(name, sizeof name, "r1-%016llx-%dx%d-%d,%d,%dx%d.png", hash, width, height, part.x, part.y, part.w,
+                      part.h);
     return folder_ / name;
 }
 
-SDL_Surface* RasterDiskCache::load(std::uint64_t content_hash, int width, int height) const {
+SDL_Surface* RasterDiskCache::load(std::uint64_t content_hash, int width, int height, const RasterPart& part) const {
     if (!enabled()) return nullptr;
-    const fs::path file = file_for(content_hash, width, height);
+    const fs::path file = file_for(content_hash, width, height, part);
     std::error_code ec;
     if (!fs::is_regular_file(file, ec)) return nullptr;
     SDL_Surface* surface = load_image(file, nullptr);
-    if (surface && (surface->w != width || surface->h != height)) {
+    const int want_w = part.w > 0 ? part.w : width, want_h = part.h > 0 ? part.h : height;
+    if (surface && (surface->w != want_w || surface->h != want_h)) {
         SDL_FreeSurface(surface);
         return nullptr;
     }
+    // A use: the file moves to the back of the eviction order.
+    if (surface) fs::last_write_time(file, fs::file_time_type::clock::now(), ec);
     return surface;
 }
 
-void RasterDiskCache::store(std::uint64_t content_hash, int width, int height, SDL_Surface* surface) {
+void RasterDiskCache::store(std::uint64_t content_hash, int width, int height, SDL_Surface* surface,
+                            const RasterPart& part) {
     if (!enabled()) return;
     std::error_code ec;
     fs::create_directories(folder_, ec);
@@ -218,7 +235,7 @@ void RasterDiskCache::store(std::uint64_t content_hash, int width, int height, S
         failed_ = true;
         return;
     }
-    const fs::path file = file_for(content_hash, width, height);
+    const fs::path file = file_for(content_hash, width, height, part);
     // Written aside and renamed, so a reader (or a crash) never sees half a file.
     const fs::path partial = file.string() + ".part" + std::to_string(::getpid());
     if (IMG_SavePNG(surface, partial.c_str()) != 0) {
@@ -232,6 +249,41 @@ void RasterDiskCache::store(std::uint64_t content_hash, int width, int height, S
         log::warning("raster cache off: cannot write " + file.string() + ": " + ec.message());
         fs::remove(partial, ec);
         failed_ = true;
+        return;
+    }
+    evict_beyond_bound(file);
+}
+
+void RasterDiskCache::evict_beyond_bound(const fs::path& just_stored) {
+    struct Held {
+        fs::file_time_type used;
+        std::uintmax_t bytes;
+        fs::path file;
+    };
+    std::vector<Held> held;
+    std::uintmax_t total = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::path& file = it->path();
+        // Only finished rasters: another process's half-written one is its own.
+        if (file.extension() != ".png" || !it->is_regular_file(ec)) continue;
+        const std::uintmax_t bytes = it->file_size(ec);
+        if (ec) continue;
+        const fs::file_time_type used = it->last_write_time(ec);
+        if (ec) continue;
+        total += bytes;
+        held.push_back({used, bytes, file});
+    }
+    if (total <= max_bytes_) return;
+    std::sort(held.begin(), held.end(), [](const Held& a, const Held& b) {
+        return a.used != b.used ? a.used < b.used : a.file < b.file;
+    });
+    for (const Held& oldest : held) {
+        if (total <= max_bytes_) break;
+        if (oldest.file == just_stored) continue;
+        // Another process may have removed it already; then it counts as gone too.
+        fs::remove(oldest.file, ec);
+        total -= oldest.bytes;
     }
 }
 

@@ -31,17 +31,36 @@ struct SvgInfo {
 // Reads only what is needed to know the natural size.
 std::optional<SvgInfo> probe_svg(const std::filesystem::path& file, std::string* error);
 
+// A rectangle of a picture's raster, in its pixels.
+struct RasterPart {
+    int x = 0, y = 0, w = 0, h = 0;
+    bool contains(const RasterPart& other) const {
+        return other.x >= x && other.y >= y && other.x + other.w <= x + w && other.y + other.h <= y + h;
+    }
+    bool operator==(const RasterPart&) const = default;
+};
+
 // An ARGB8888 surface with straight (not premultiplied) alpha, width x height,
 // holding the whole picture; nullptr with *error on failure. The caller frees it.
 SDL_Surface* rasterise_svg(const std::filesystem::path& file, int width, int height, std::string* error);
+// Only `part` of the picture rasterised at width x height: the same pixels the whole
+// raster has there, on a surface of the part's size.
+SDL_Surface* rasterise_svg_part(const std::filesystem::path& file, int width, int height, const RasterPart& part,
+                                std::string* error);
 
 // Any format SDL_image reads (PNG in practice).
 SDL_Surface* load_image(const std::filesystem::path& file, std::string* error);
 
+// Rasters on disk, named by the picture's content hash, the raster size and the part.
+// Past `max_bytes` the files used longest ago go (a hit counts as a use), so the
+// folder stays bounded however many sizes and parts of pictures were shown.
 class RasterDiskCache {
 public:
+    static constexpr std::uintmax_t kDefaultMaxBytes = std::uintmax_t{256} << 20;
+
     RasterDiskCache() = default;  // disabled
-    explicit RasterDiskCache(std::filesystem::path folder) : folder_(std::move(folder)) {}
+    explicit RasterDiskCache(std::filesystem::path folder, std::uintmax_t max_bytes = kDefaultMaxBytes)
+        : folder_(std::move(folder)), max_bytes_(max_bytes) {}
 
     // $XDG_CACHE_HOME/deguchi/raster, else ~/.cache/deguchi/raster; empty when
     // neither variable is set.
@@ -50,13 +69,16 @@ public:
     bool enabled() const { return !folder_.empty() && !failed_; }
     const std::filesystem::path& folder() const { return folder_; }
 
-    SDL_Surface* load(std::uint64_t content_hash, int width, int height) const;
+    // `part` is the rectangle of the width x height raster the surface holds (empty: all).
+    SDL_Surface* load(std::uint64_t content_hash, int width, int height, const RasterPart& part = {}) const;
     // Problems are logged once and switch the cache off; drawing goes on without it.
-    void store(std::uint64_t content_hash, int width, int height, SDL_Surface* surface);
+    void store(std::uint64_t content_hash, int width, int height, SDL_Surface* surface, const RasterPart& part = {});
 
 private:
-    std::filesystem::path file_for(std::uint64_t content_hash, int width, int height) const;
+    std::filesystem::path file_for(std::uint64_t content_hash, int width, int height, const RasterPart& part) const;
+    void evict_beyond_bound(const std::filesystem::path& just_stored);
     std::filesystem::path folder_;
+    std::uintmax_t max_bytes_ = kDefaultMaxBytes;
     bool failed_ = false;
 };
 

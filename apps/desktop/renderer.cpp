@@ -23,6 +23,12 @@ constexpr std::uint64_t kSteadyCopyKeepFrames = 30;
 // SDL's software triangle filler overflows (and crashes) when a triangle's area
 // times its texture's size is large; turned quads are cut into pieces below this.
 constexpr double kSoftwareTriangleLimit = double(1 << 26);
+// A picture rasterised in parts (see RendererOptions::whole_raster_views) has each part
+// reach this many raster pixels past what is seen, then snapped outward to a multiple
+// of it, so that a move of less than that (a slide, a zoom going on) finds it again and
+// sampling at its edge finds the pixels the whole raster has there.
+constexpr int kPartStep = 64;
+constexpr float kPartMargin = 32;
 
 bool all_opaque(const SDL_Surface* surface) {
     if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
@@ -53,6 +59,10 @@ struct Renderer::SpriteTexture {
     std::string key;
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
+    // Only this part of the whole raster (its size and key below) is held; w == 0: all of it.
+    RasterPart part;
+    int whole_w = 0, whole_h = 0;
+    std::string whole_key;
     bool opaque = false;  // every pixel fully opaque: drawn without blending when untinted
     std::size_t bytes = 0;
     std::uint64_t last_drawn = 0;
@@ -70,6 +80,19 @@ struct Renderer::ScreenQuad {
     }
     float width() const { return corner[1].x - corner[0].x; }
     float height() const { return corner[3].y - corner[0].y; }
+    // Where `part` of a whole_w x whole_h raster drawn on this quad is seen.
+    ScreenQuad part_of(int whole_w, int whole_h, const RasterPart& part) const {
+        const Vec2 origin = corner[0];
+        const Vec2 across{corner[1].x - origin.x, corner[1].y - origin.y};
+        const Vec2 down{corner[3].x - origin.x, corner[3].y - origin.y};
+        auto at = [&](int x, int y) {
+            const float s = static_cast<float>(x) / static_cast<float>(whole_w);
+            const float t = static_cast<float>(y) / static_cast<float>(whole_h);
+            return Vec2{origin.x + across.x * s + down.x * t, origin.y + across.y * s + down.y * t};
+        };
+        return ScreenQuad{{at(part.x, part.y), at(part.x + part.w, part.y), at(part.x + part.w, part.y + part.h),
+                           at(part.x, part.y + part.h)}};
+    }
     // Broken transforms in the content (NaN, or scaled far past any screen) draw
     // nothing rather than reach rasterising or SDL's integer conversions.
     bool drawable() const {
@@ -109,7 +132,7 @@ Renderer::Renderer(SDL_Renderer* target, const ContentLibrary& content, Renderer
     if (options_.disk_cache) {
         std::filesystem::path folder =
             options_.raster_cache_dir.empty() ? RasterDiskCache::default_folder() : options_.raster_cache_dir;
-        disk_cache_ = RasterDiskCache(std::move(folder));
+        disk_cache_ = RasterDiskCache(std::move(folder), options_.raster_cache_bytes);
     }
     SDL_RendererInfo info{};
     max_texture_size_ = kMaxTextureSide;
@@ -411,9 +434,68 @@ Renderer::SpriteSource* Renderer::source_for(const std::string& id) {
     return sources_.emplace(id, std::move(source)).first->second.get();
 }
 
-Renderer::SpriteTexture* Renderer::texture_for(const std::string& id, SpriteSource& source, float pixels_per_unit) {
+std::optional<RasterPart> Renderer::visible_part(const ScreenQuad& quad, int raster_w, int raster_h,
+                                                 RasterPart* seen) const {
+    const double view_pixels = static_cast<double>(clip_.w) * clip_.h;
+    if (static_cast<double>(raster_w) * raster_h <= options_.whole_raster_views * view_pixels) return std::nullopt;
+    // Output pixel = corner 0 + m * raster pixel; its inverse takes the view into the raster.
+    const Vec2 origin = quad.corner[0];
+    const float a = (quad.corner[1].x - origin.x) / static_cast<float>(raster_w);
+    const float b = (quad.corner[3].x - origin.x) / static_cast<float>(raster_h);
+    const float c = (quad.corner[1].y - origin.y) / static_cast<float>(raster_w);
+    const float d = (quad.corner[3].y - origin.y) / static_cast<float>(raster_h);
+    const float det = a * d - b * c;
+    if (!(std::fabs(det) > 1e-12f)) return std::nullopt;
+    auto to_raster = [&](float x, float y) {
+        const float dx = x - origin.x, dy = y - origin.y;
+        return Vec2{(d * dx - b * dy) / det, (a * dy - c * dx) / det};
+    };
+    const float left = static_cast<float>(clip_.x), top = static_cast<float>(clip_.y);
+    const float right = left + static_cast<float>(clip_.w), bottom = top + static_cast<float>(clip_.h);
+    float min_u, max_u, min_v, max_v;
+    if (quad.upright()) {
+        const Vec2 from = to_raster(left, top), to = to_raster(right, bottom);
+        min_u = from.x, max_u = to.x, min_v = from.y, max_v = to.y;
+    } else {
+        // Turned: what the circle around the view covers, so a picture turning in place
+        // keeps the same part (an item-get burst of rays).
+        const Vec2 centre = to_raster((left + right) / 2, (top + bottom) / 2);
+        const float radius = std::hypot(right - left, bottom - top) / 2;
+        const float half_u = radius * std::hypot(d, b) / std::fabs(det);
+        const float half_v = radius * std::hypot(c, a) / std::fabs(det);
+        min_u = centre.x - half_u, max_u = centre.x + half_u, min_v = centre.y - half_v, max_v = centre.y + half_v;
+    }
+    if (!(std::fabs(min_u) < 1e7f && std::fabs(max_u) < 1e7f && std::fabs(min_v) < 1e7f && std::fabs(max_v) < 1e7f))
+        return std::nullopt;
+    // What a part must hold to draw this frame: what is seen and a pixel or two around.
+    seen->x = std::clamp(static_cast<int>(std::floor(min_u)) - 2, 0, raster_w - 1);
+    seen->y = std::clamp(static_cast<int>(std::floor(min_v)) - 2, 0, raster_h - 1);
+    seen->w = std::max(1, std::clamp(static_cast<int>(std::ceil(max_u)) + 2, 0, raster_w) - seen->x);
+    seen->h = std::max(1, std::clamp(static_cast<int>(std::ceil(max_v)) + 2, 0, raster_h) - seen->y);
+    auto snap_down = [](float v, int limit) {
+        return std::clamp(static_cast<int>(std::floor((v - kPartMargin) / kPartStep)) * kPartStep, 0, limit);
+    };
+    auto snap_up = [](float v, int limit) {
+        return std::clamp(static_cast<int>(std::ceil((v + kPartMargin) / kPartStep)) * kPartStep, 0, limit);
+    };
+    RasterPart part;
+    part.x = snap_down(min_u, raster_w - 1), part.y = snap_down(min_v, raster_h - 1);
+    part.w = std::max(1, snap_up(max_u, raster_w) - part.x), part.h = std::max(1, snap_up(max_v, raster_h) - part.y);
+    if (part == RasterPart{0, 0, raster_w, raster_h}) return std::nullopt;
+    // A turned part is sampled a hair differently from the whole raster at its edges; it
+    // is only worth that where it saves at least half (a lens turned while zoomed, not a
+    // burst of rays behind an item).
+    if (!quad.upright() && 2 * static_cast<long long>(part.w) * part.h > static_cast<long long>(raster_w) * raster_h)
+        return std::nullopt;
+    return part;
+}
+
+Renderer::SpriteTexture* Renderer::texture_for(const std::string& id, SpriteSource& source, float pixels_per_unit,
+                                               const ScreenQuad& quad) {
     int width = 0, height = 0;
     std::string key = id;
+    std::optional<RasterPart> part;
+    std::string whole_key;
     if (source.kind == SpriteSource::Kind::Svg) {
         float scale = raster_scale_bucket(pixels_per_unit);
         if (scale <= 0) return nullptr;
@@ -422,6 +504,20 @@ Renderer::SpriteTexture* Renderer::texture_for(const std::string& id, SpriteSour
         width = std::max(1, static_cast<int>(std::lround(source.natural_size.x * scale)));
         height = std::max(1, static_cast<int>(std::lround(source.natural_size.y * scale)));
         key += '@' + std::to_string(width) + 'x' + std::to_string(height);
+        RasterPart seen;
+        part = visible_part(quad, width, height, &seen);
+        if (part) {
+            // A part made for an earlier frame serves while it holds all that is seen now.
+            for (auto& [held_key, held] : sprite_textures_) {
+                if (held->part.w > 0 && held->whole_key == key && held->part.contains(seen)) {
+                    held->last_drawn = frame_;
+                    return held.get();
+                }
+            }
+            whole_key = key;
+            key += '+' + std::to_string(part->x) + ',' + std::to_string(part->y) + ',' + std::to_string(part->w) + 'x' +
+                   std::to_string(part->h);
+        }
     }
     auto it = sprite_textures_.find(key);
     if (it == sprite_textures_.end()) {
@@ -430,14 +526,15 @@ Renderer::SpriteTexture* Renderer::texture_for(const std::string& id, SpriteSour
         SDL_Surface* surface = nullptr;
         std::string error;
         if (source.kind == SpriteSource::Kind::Svg) {
-            surface = disk_cache_.load(source.content_hash, width, height);
+            const RasterPart made = part.value_or(RasterPart{0, 0, width, height});
+            surface = disk_cache_.load(source.content_hash, width, height, made);
             if (surface) {
                 ++stats_.raster_disk_hits;
             } else {
-                surface = rasterise_svg(source.file, width, height, &error);
+                surface = rasterise_svg_part(source.file, width, height, made, &error);
                 if (surface) {
                     ++stats_.svg_rasterisations;
-                    disk_cache_.store(source.content_hash, width, height, surface);
+                    disk_cache_.store(source.content_hash, width, height, surface, made);
                 }
             }
         } else {
@@ -454,6 +551,7 @@ Renderer::SpriteTexture* Renderer::texture_for(const std::string& id, SpriteSour
             entry->height = surface->h;
             entry->opaque = all_opaque(surface);
             entry->bytes = static_cast<std::size_t>(surface->w) * surface->h * 4;
+            if (part) entry->part = *part, entry->whole_w = width, entry->whole_h = height, entry->whole_key = whole_key;
             SDL_FreeSurface(surface);
         }
         if (!texture) {
@@ -501,9 +599,10 @@ void Renderer::draw_sprite(const DrawSprite& sprite) {
         pixels_per_unit = std::max(on_screen_w / source->natural_size.x, on_screen_h / source->natural_size.y);
     else if (on_screen_w <= 0 && on_screen_h <= 0)
         return;
-    SpriteTexture* texture = texture_for(sprite.sprite, *source, pixels_per_unit);
+    SpriteTexture* texture = texture_for(sprite.sprite, *source, pixels_per_unit, quad);
     if (!texture) return;
-    draw_textured(texture->key, texture->texture, texture->width, texture->height, texture->opaque, quad,
+    draw_textured(texture->key, texture->texture, texture->width, texture->height, texture->opaque,
+                  texture->part.w > 0 ? quad.part_of(texture->whole_w, texture->whole_h, texture->part) : quad,
                   sprite.color);
 }
 

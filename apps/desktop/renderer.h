@@ -31,11 +31,16 @@ struct RendererOptions {
     // (RasterDiskCache::default_folder()).
     std::filesystem::path raster_cache_dir;
     bool disk_cache = true;
+    // Past this the raster files used longest ago are deleted from the disk cache.
+    std::uintmax_t raster_cache_bytes = RasterDiskCache::kDefaultMaxBytes;
     // Sprite textures not drawn in the current frame are dropped, least recently
     // drawn first, while the textures held take more than this.
     std::size_t texture_budget_bytes = std::size_t{192} << 20;
     // The same for the copies of steady looks (software rendering).
     std::size_t steady_copy_budget_bytes = std::size_t{64} << 20;
+    // A picture whose raster would hold more than this many times the view's pixels (a
+    // lens zoomed far past the screen) is rasterised only in the parts that are seen.
+    double whole_raster_views = 2;
     // Font sizes kept open at once (each open size holds the whole font's tables).
     std::size_t open_font_sizes = 12;
     // Font to use instead of asking fontconfig (tests, or a font shipped with the game).
@@ -102,7 +107,11 @@ private:
     const SteadyCopy* steady_copy(const std::string& texture_key, SDL_Texture* texture, int texture_w, int texture_h,
                                   const ScreenQuad& quad, Tint tint, int* at_x, int* at_y);
     SpriteSource* source_for(const std::string& id);
-    SpriteTexture* texture_for(const std::string& id, SpriteSource& source, float pixels_per_unit);
+    SpriteTexture* texture_for(const std::string& id, SpriteSource& source, float pixels_per_unit,
+                               const ScreenQuad& quad);
+    // The part of a raster of raster_w x raster_h to make for drawing it on `quad`, with
+    // *seen set to what this frame needs of it; nullopt: the whole raster.
+    std::optional<RasterPart> visible_part(const ScreenQuad& quad, int raster_w, int raster_h, RasterPart* seen) const;
     SDL_Texture* make_text_texture(const DrawText& text, int box_w, int box_h, float wrap_width, float font_px,
                                    std::string* error);
     bool ensure_font();

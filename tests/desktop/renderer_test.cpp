@@ -3,10 +3,13 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "desktop/offscreen.h"
 #include "platform/log.h"
@@ -410,6 +413,39 @@ TEST_F(RendererTest, RastersAreReusedFromDiskUntilTheFileChanges) {
     EXPECT_TRUE(near_colour(design_pixel(out, 0, 0), {0, 255, 0})) << "a stale raster was used";
 }
 
+TEST_F(RendererTest, TheDiskCacheDeletesTheRastersUsedLongestAgoOnceOverItsBound) {
+    SDL_Surface* raster = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    auto* px = static_cast<Uint32*>(raster->pixels);
+    for (int i = 0; i < 64 * 64; ++i) px[i] = 0xFF000000u | (static_cast<Uint32>(i) * 2654435761u >> 8);
+    const fs::path folder = scratch_ / "bounded";
+    auto file_of = [&](std::uint64_t hash) -> std::optional<fs::path> {
+        char hex[17];
+        std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
+        for (const auto& entry : fs::directory_iterator(folder))
+            if (entry.path().filename().string().find(hex) != std::string::npos) return entry.path();
+        return std::nullopt;
+    };
+    RasterDiskCache measure(folder);
+    measure.store(99, 64, 64, raster);
+    const std::uintmax_t one_file = fs::file_size(*file_of(99));
+    fs::remove(*file_of(99));
+
+    // Room for three and a half: the fourth stored pushes out the one used longest ago.
+    RasterDiskCache cache(folder, one_file * 7 / 2);
+    const auto now = fs::file_time_type::clock::now();
+    for (std::uint64_t hash : {1, 2, 3}) {
+        cache.store(hash, 64, 64, raster);
+        fs::last_write_time(*file_of(hash), now - std::chrono::minutes(10 - hash));
+    }
+    SDL_Surface* hit = cache.load(1, 64, 64);  // the oldest, used again
+    ASSERT_NE(hit, nullptr);
+    SDL_FreeSurface(hit);
+    cache.store(4, 64, 64, raster);
+    EXPECT_FALSE(file_of(2)) << "the raster used longest ago stays";
+    for (std::uint64_t hash : {1, 3, 4}) EXPECT_TRUE(file_of(hash)) << "raster " << hash << " went";
+    SDL_FreeSurface(raster);
+}
+
 TEST_F(RendererTest, TextIsRenderedOnceWhileShownAndDroppedSoonAfter) {
     OffscreenRenderer offscreen(content_, options());
     const DrawItem message = text("アイテムを手に入れた", {}, {600, 100}, 36);
@@ -466,6 +502,62 @@ INSTANTIATE_TEST_SUITE_P(
                     sprite("fixture/door", Affine2D::translation(200, 0), {120, 200}, {0.5f, 0.5f, 1, 1})}},
         SteadyCase{"coloured text", {white_background(), text("出口を探せ", {}, {400, 100}, 48, TextAlign::Center,
                                                               TextVAlign::Middle, {0.8f, 0.1f, 0.1f, 0.8f})}}));
+
+struct PartCase {
+    const char* why;
+    Affine2D transform;
+    Vec2 size;
+    bool exact = false;
+};
+
+void PrintTo(const PartCase& c, std::ostream* os) { *os << c.why; }
+
+class RasterPartTest : public RendererTest, public ::testing::WithParamInterface<PartCase> {};
+
+// A picture far larger than the view is rasterised only where it is seen: it must look
+// as it does drawn from its whole raster, for a fraction of the pixels held.
+TEST_P(RasterPartTest, LooksAsDrawnFromTheWholeRaster) {
+    const std::vector<DrawItem> items = {sprite("fixture/door", GetParam().transform, GetParam().size, {1, 1, 1, 0.9f})};
+    RendererOptions whole_options = options();
+    whole_options.whole_raster_views = 1e9;
+    whole_options.disk_cache = false;
+    RendererOptions parts_options = options();
+    parts_options.disk_cache = false;
+    OffscreenRenderer whole(content_, whole_options), parts(content_, parts_options);
+    SDL_Surface* want = render(items, &whole);
+    SDL_Surface* got = render(items, &parts);
+    int differing = 0, worst = 0;
+    for (int y = 0; y < want->h; ++y)
+        for (int x = 0; x < want->w; ++x) {
+            const Rgb a = pixel_at(want, x, y), b = pixel_at(got, x, y);
+            const int d = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+            worst = std::max(worst, d);
+            if (d > 8) ++differing;
+        }
+    // Scaled, a part is resampled from a slightly different phase; an edge pixel may
+    // shift in shade, the picture may not.
+    EXPECT_LT(differing, want->w * want->h / 100) << "worst channel difference " << worst;
+    if (GetParam().exact) {
+        EXPECT_EQ(worst, 0);
+    }
+    EXPECT_LT(parts.renderer().stats().sprite_texture_bytes, whole.renderer().stats().sprite_texture_bytes / 2);
+
+    // Moving a little (a slide, a zoom going on) draws from the part already made.
+    const std::uint64_t made = parts.renderer().stats().svg_rasterisations;
+    for (int i = 1; i <= 3; ++i)
+        render({sprite("fixture/door", Affine2D::translation(static_cast<float>(i), 0) * GetParam().transform,
+                       GetParam().size, {1, 1, 1, 0.9f})},
+               &parts);
+    EXPECT_EQ(parts.renderer().stats().svg_rasterisations, made);
+}
+
+// The door's raster steps are 1.25^k of its 240x400: 1.25^9 is 7.45.
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, RasterPartTest,
+    ::testing::Values(PartCase{"upright, scaled off its raster size", Affine2D::translation(100, -200), {1200, 2000}},
+                      PartCase{"texel for pixel, overhanging", Affine2D::translation(-300, 500), {1788.14f, 2980.23f}, true},
+                      PartCase{"zoomed twentyfold past the largest raster", Affine2D::scaling(20, 20), {240, 400}},
+                      PartCase{"turned and zoomed", Affine2D::rotation_degrees(30) * Affine2D::scaling(12, 12), {240, 400}}));
 
 TEST_F(RendererTest, RenderToPngWritesAScreenshot) {
     FrameOutput frame;
