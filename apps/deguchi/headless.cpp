@@ -3,9 +3,9 @@
 #include <fstream>
 #include <iostream>
 
-#include "desktop/offscreen.h"
 #include "desktop/picture_folder.h"
 #include "harness/script_runner.h"
+#include "media_module.h"
 
 namespace deguchi::app {
 
@@ -19,30 +19,35 @@ int run_headless(const Options& options) {
     const std::filesystem::path album =
         desktop::picture_folder_in(options.data_dir.empty() ? default_data_dir() : std::filesystem::path(options.data_dir));
     // One off-screen renderer for the whole run, so its caches serve every screenshot and
-    // every picture the album keeps.
-    std::unique_ptr<desktop::OffscreenRenderer> offscreen;
-    const ContentLibrary* offscreen_content = nullptr;
-    auto offscreen_for = [&](const ContentLibrary& content) -> desktop::OffscreenRenderer& {
-        if (!offscreen || offscreen_content != &content) {
-            desktop::RendererOptions renderer_options = desktop::offscreen_renderer_options();
-            renderer_options.kept_pictures_folder = album;
-            offscreen = std::make_unique<desktop::OffscreenRenderer>(content, std::move(renderer_options));
-            offscreen_content = &content;
+    // every picture the album keeps. It is made (and the media libraries are loaded) at the
+    // first picture: a run that draws none starts without them.
+    std::unique_ptr<PictureMaker> pictures;
+    const ContentLibrary* pictures_content = nullptr;
+    auto pictures_for = [&](const ContentLibrary& content, std::string* error) -> PictureMaker* {
+        if (!pictures || pictures_content != &content) {
+            const MediaModule* media = media_module(error);
+            if (!media) return nullptr;
+            pictures = media->make_picture_maker(content, album);
+            pictures_content = &content;
         }
-        return *offscreen;
+        return pictures.get();
     };
     harness.screenshot = [&](const FrameOutput& frame, const ContentLibrary& content, const std::string& path,
-                             std::string* error) { return offscreen_for(content).render_to_png(frame, path, error); };
+                             std::string* error) {
+        PictureMaker* maker = pictures_for(content, error);
+        return maker && maker->screenshot(frame, path, error);
+    };
     // A launch of the run (a relaunch too) finds the pictures of the one before.
     harness.picture_keeper = [&](const ContentLibrary& content) {
-        offscreen.reset();  // it drew with the content of the launch that has ended
+        pictures.reset();  // it drew with the content of the launch that has ended
         auto folder = std::make_shared<desktop::PictureFolder>(
-            album, [&offscreen_for, &content](const std::vector<DrawItem>& draw_list, std::vector<unsigned char>& png,
-                                              std::string* error) {
-                return desktop::paint_with(offscreen_for(content))(draw_list, png, error);
+            album, [&pictures_for, &content](const std::vector<DrawItem>& draw_list, std::vector<unsigned char>& png,
+                                             std::string* error) {
+                PictureMaker* maker = pictures_for(content, error);
+                return maker && maker->paint(draw_list, png, error);
             });
-        folder->changed = [&offscreen](const std::string& name) {
-            if (offscreen) offscreen->renderer().forget_sprite(kept_picture_sprite(name));
+        folder->changed = [&pictures](const std::string& name) {
+            if (pictures) pictures->forget_sprite(kept_picture_sprite(name));
         };
         return folder;
     };
@@ -55,7 +60,7 @@ int run_headless(const Options& options) {
     }
     const int result = run_script(file, options.script, harness, std::cout);
     // The relaunch inside a run makes a new content library; drop the renderer before it goes.
-    offscreen.reset();
+    pictures.reset();
     return result;
 }
 

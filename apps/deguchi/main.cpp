@@ -5,9 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "desktop/font.h"
-#include "desktop_loop.h"
 #include "headless.h"
+#include "media_module.h"
 #include "options.h"
 
 int main(int argc, char** argv) {
@@ -30,5 +29,5 @@ int main(int argc, char** argv) {
     // fontconfig's process-wide caches are not released at exit: the SVG renderer's text
     // layout starts fontconfig on a thread of its own, and FcFini racing that thread aborts
     // the program. Leak checkers are told about them in tools/sanitizers/lsan.supp.
-    return options.headless ? run_headless(options) : run_desktop(options);
+    return options.headless ? run_headless(options) : run_window(options);
 }

@@ -9,7 +9,6 @@
 #include <cstring>
 #include <fstream>
 
-#include "desktop/offscreen.h"
 #include "platform/log.h"
 
 namespace deguchi::desktop {
@@ -60,22 +59,6 @@ bool write_whole_file(const fs::path& path, const std::vector<unsigned char>& by
 }
 
 }  // namespace
-
-PaintPicture paint_with(OffscreenRenderer& offscreen) {
-    return [&offscreen](const std::vector<DrawItem>& draw_list, std::vector<unsigned char>& png, std::string* error) {
-        FrameOutput frame;
-        frame.draw_list = draw_list;
-        return offscreen.render(frame, error) && offscreen.encode_png(png, error);
-    };
-}
-
-PaintPicture paint_with_fresh_renderer(const ContentLibrary& content, RendererOptions options) {
-    return [&content, options](const std::vector<DrawItem>& draw_list, std::vector<unsigned char>& png,
-                               std::string* error) {
-        OffscreenRenderer offscreen(content, options);
-        return paint_with(offscreen)(draw_list, png, error);
-    };
-}
 
 bool is_whole_png(const fs::path& file, int width, int height) {
     std::ifstream in(file, std::ios::binary);
