@@ -138,16 +138,32 @@ void ClueAlbum::set_picture(std::string_view name, int slot) const {
         image->sprite = kept_picture_sprite(album_picture_name(album, slot));
 }
 
-// A close-up counts while it is shown and stands on the screen: some views stay active
-// when the player leaves them and are only moved away.
-bool ClueAlbum::lock_view_shown() const {
-    for (const ObjectRef& ref : lock_view_refs_) {
-        Object* view = ref.get();
-        if (!view || !view->active_in_hierarchy()) continue;
-        const Vec2 centre = view->world_transform().apply({0, 0});
+namespace {
+
+// A view or panel counts while it is shown and stands on the screen: some views stay
+// active when the player leaves them, and the menu's panels slide off, so both are only
+// moved away.
+bool any_on_screen(const std::vector<ObjectRef>& refs) {
+    for (const ObjectRef& ref : refs) {
+        Object* o = ref.get();
+        if (!o || !o->active_in_hierarchy()) continue;
+        const Vec2 centre = o->world_transform().apply({0, 0});
         if (std::fabs(centre.x) < kDesignWidth / 2 && std::fabs(centre.y) < kDesignHeight / 2) return true;
     }
     return false;
+}
+
+}  // namespace
+
+bool ClueAlbum::lock_view_shown() const { return any_on_screen(lock_view_refs_); }
+
+// The menu and hint panels stop short of the top band, where the camera and album buttons
+// would stand out over them and take taps meant for the panel's neighbourhood.
+void ClueAlbum::follow_covers() const {
+    if (!offered_ || cover_refs_.empty()) return;
+    const bool shown = !any_on_screen(cover_refs_);
+    for (const char* name : {kCameraButton, kOpenButton})
+        if (Object* button = part(name); button && button->active_self() != shown) button->set_active(shown);
 }
 
 bool ClueAlbum::album_covers_the_room() const { return open(kPanel) || open(kLarge) || open(kConfirm); }
@@ -161,11 +177,16 @@ void ClueAlbum::start() {
         if (!part(name)) log::error("scene " + scene().name() + ": ClueAlbum: \"" + name + "\" is not in the scene");
     if (!object().audio())
         log::error("scene " + scene().name() + ": ClueAlbum: " + object().path() + " has no audio source for the shutter");
-    lock_view_refs_.clear();
-    for (const std::string& name : lock_views) {
-        if (Object* view = find(name)) lock_view_refs_.emplace_back(&scene(), view->handle());
-        else log::error("scene " + scene().name() + ": ClueAlbum: the lock view \"" + name + "\" is not in the scene");
-    }
+    const auto refs_of = [this](const std::vector<std::string>& names, const char* what) {
+        std::vector<ObjectRef> refs;
+        for (const std::string& name : names) {
+            if (Object* o = find(name)) refs.emplace_back(&scene(), o->handle());
+            else log::error("scene " + scene().name() + ": ClueAlbum: the " + what + " \"" + name + "\" is not in the scene");
+        }
+        return refs;
+    };
+    lock_view_refs_ = refs_of(lock_views, "lock view");
+    cover_refs_ = refs_of(covered_by, "covering panel");
     if (Object* picture = part(kLargePicture)) {
         large_position_ = picture->local_position();
         large_scale_ = picture->local_scale();
@@ -219,6 +240,7 @@ void ClueAlbum::save_slots() const { store().set_string(album_store_key(album), 
 void ClueAlbum::update(float /*dt*/) {
     // The player left the close-up the pin stood beside.
     if (open(kPin) && !lock_view_shown()) show(kPin, false);
+    follow_covers();
 }
 
 // ---- the camera ----------------------------------------------------------------------
@@ -485,6 +507,7 @@ void register_clue_album(ControllerRegistry& registry) {
         .param("left_out", &ClueAlbum::left_out)
         .param("lock_views", &ClueAlbum::lock_views)
         .param("pin_places", &ClueAlbum::pin_places)
+        .param("covered_by", &ClueAlbum::covered_by)
         .op("OnClickCamera", &ClueAlbum::OnClickCamera)
         .op("OnClickAlbum", &ClueAlbum::OnClickAlbum)
         .op("OnClickAlbumFromMenu", &ClueAlbum::OnClickAlbumFromMenu)

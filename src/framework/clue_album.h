@@ -10,7 +10,9 @@
 //         "album": "Stage1",                               pictures "Stage1_01" .. "Stage1_12"
 //         "left_out": ["FieldImageMenu", "AdBanner"],     never drawn into a picture
 //         "lock_views": ["Panel3_Desk_2Lock"],            close-ups where the album pins a picture
-//         "pin_places": [[180, 300], [-180, 300]]}}       where the pin stands, the first at first
+//         "pin_places": [[180, 300], [-180, 300]],        where the pin stands, the first at first
+//         "covered_by": ["MenuOBJ_Base", "HintOBJ_Panel"]}} panels that hide the camera and album
+//                                                          buttons while they are on the screen
 //
 // The store key "Album_<album>" lists the slots in the order they were taken ("3,1,7").
 // A picture is kept before it is listed and unlisted before it is removed, so a kill in
@@ -62,6 +64,7 @@ public:
     std::vector<std::string> left_out;
     std::vector<std::string> lock_views;
     std::vector<Vec2> pin_places;
+    std::vector<std::string> covered_by;
 
     void start() override;
     void update(float dt) override;
@@ -100,6 +103,7 @@ private:
     void restore();
     void save_slots() const;
     bool lock_view_shown() const;
+    void follow_covers() const;
     bool album_covers_the_room() const;
 
     std::vector<DrawItem> picture_of_the_view() const;
@@ -121,6 +125,7 @@ private:
     std::map<std::string, ObjectRef, std::less<>> parts_;
     std::vector<int> slots_;
     std::vector<ObjectRef> lock_view_refs_;
+    std::vector<ObjectRef> cover_refs_;
     std::optional<std::vector<DrawItem>> held_picture_;  // a shot waiting for a slot to replace
     GridMode mode_ = GridMode::Browse;
     Asking asking_ = Asking::Nothing;

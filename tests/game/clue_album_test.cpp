@@ -99,6 +99,8 @@ json album_scene(const json& pin_places) {
         {{"name", "Hud"}, {"children", {labelled("HudArrow", {0, -500}, {100, 100})}}},
         lock_view,
         labelled("ParkedLockView", {0, -1600}, {600, 600}),
+        // The menu's panel, parked beside the screen until it slides in.
+        labelled("MenuPanel", {-700, 115}, {640, 960}),
         {{"name", "MenuBase"},
          {"controllers", {{{"class", "RecordingMenu"}}}},
          {"children", {album_button("MenuAlbum", {0, -300}, {200, 70}, "OnClickAlbumFromMenu")}}},
@@ -127,7 +129,8 @@ json album_scene(const json& pin_places) {
              {{"album", "Stage2"},
               {"left_out", {"Hud", "AdBanner"}},
               {"lock_views", {"LockView", "ParkedLockView"}},
-              {"pin_places", pin_places}}}}}}}};
+              {"pin_places", pin_places},
+              {"covered_by", {"MenuPanel"}}}}}}}}};
     return {{"objects", objects}};
 }
 
@@ -432,6 +435,21 @@ TEST_F(AlbumRoom, ThePinGoesWhenTheLockViewDoes) {
 }
 
 // ---- the menu and the shutter ----------------------------------------------------------
+
+TEST_F(AlbumRoom, TheCameraAndAlbumButtonsStandAsideWhileTheMenuIsOnTheScreen) {
+    game.wait(0.05);
+    EXPECT_TRUE(shown("AlbumCameraButton"));
+    game.object("MenuPanel").local_position() = {0, 115, 0};
+    game.wait(0.05);
+    EXPECT_FALSE(shown("AlbumCameraButton"));
+    EXPECT_FALSE(shown("AlbumOpenButton"));
+    const Vec2 camera = game.object("AlbumCameraButton").world_transform().apply({0, 0});
+    EXPECT_EQ(game.engine().hit_test(camera).button, nullptr);
+    game.object("MenuPanel").local_position() = {-700, 115, 0};
+    game.wait(0.05);
+    EXPECT_TRUE(shown("AlbumCameraButton"));
+    EXPECT_TRUE(shown("AlbumOpenButton"));
+}
 
 TEST_F(AlbumRoom, TheMenusAlbumButtonClosesTheMenuAndOpensTheAlbum) {
     game.tap("MenuAlbum");

@@ -14,6 +14,8 @@ from content_lib.stage_ui import ACCENT, DARK_INK, INK, PANEL_EDGE, framed_panel
 
 ALBUM = "ClueAlbum"
 SHUTTER = "se/Effect_Shutter"
+# The tap effect's template (stage_ui.tap_effect); each tap shows a copy of it by that name.
+TAP_RING = "TapParticle"
 SCREEN = [720, 1280]
 
 # Where the buttons stand beside the stage's hint (190, 580) and menu (300, 580) buttons.
@@ -132,11 +134,14 @@ def _pin(place):
     ])
 
 
-def album(name, left_out, lock_views, pin_places=None):
+def album(name, left_out, lock_views, pin_places=None, covered_by=()):
     """The controller object with its shutter sound and every panel of the album as its
-    children (bottom to top: pin, flash, grid, large picture, confirm dialog, notice)."""
+    children (bottom to top: pin, flash, grid, large picture, confirm dialog, notice).
+    `covered_by`: panels that hide the camera and album buttons while on the screen."""
     pin_places = [list(p) for p in (pin_places or PIN_PLACES)]
     params = {"album": name, "left_out": list(left_out), "lock_views": list(lock_views), "pin_places": pin_places}
+    if covered_by:
+        params["covered_by"] = list(covered_by)
     return obj(ALBUM, comment="the clue album: keeps pictures of the view and shows them; above the stage, "
                               "below the screen fade",
                audio={"clip": SHUTTER}, controllers=[{"class": "ClueAlbum", "params": params}], children=[
@@ -152,9 +157,11 @@ def album(name, left_out, lock_views, pin_places=None):
 
 
 def left_out(*groups):
-    """The names a picture leaves out: the album's own objects and the scene's groups, each once."""
+    """The names a picture leaves out: the album's own objects, the tap rings (copies of the
+    tap effect's template, made at the top of the scene at each tap) and the scene's groups,
+    each once."""
     names = []
-    for name in OWN_OBJECTS + [n for g in groups for n in g]:
+    for name in OWN_OBJECTS + [TAP_RING] + [n for g in groups for n in g]:
         if name not in names:
             names.append(name)
     return names
@@ -166,5 +173,9 @@ def left_out(*groups):
 STAGE_LEFT_OUT = ["ArrowRight", "ArrowLeft", "ArrowBack", "FieldImageHint", "FieldImageMenu", "ItemBoxFrame",
                   "ItemSelectFrame", "ItemTextFrame", "ItemTextContent", "ItemCloseButton", "TapEffect", "AdBanner",
                   "fade_Object"]
+# The menu's and the hint's panels: they stop short of the top band, so the camera and album
+# buttons stand aside while one is on the screen.
+STAGE_COVERED_BY = ["MenuOBJ_Base", "MenuPage_Reset", "MenuPage_Audio", "MenuPage_Home", "MenuPage_How2",
+                    "HintOBJ_Panel", "HintAnsFrame"]
 # Objects made at run time: a scene file does not hold them.
-RUN_TIME_OBJECTS = {"AdBanner"}
+RUN_TIME_OBJECTS = {"AdBanner", TAP_RING}

@@ -466,7 +466,7 @@ def build_album():
     left_out = album_ui.left_out(album_ui.STAGE_LEFT_OUT, ["ItemParent", "ItemBoxCover", "AR_CloseButton"])
     return fragment("Stage 2's clue album: its controller, the pinned picture, the flash, the grid, the large "
                     "picture, the confirm dialog and the notice (written by %s)" % ME,
-                    [album_ui.album("Stage2", left_out, LOCK_VIEWS, PIN_PLACES)])
+                    [album_ui.album("Stage2", left_out, LOCK_VIEWS, PIN_PLACES, album_ui.STAGE_COVERED_BY)])
 
 
 def build_root(room_sprites):

@@ -471,7 +471,7 @@ def build_album():
     left_out = album_ui.left_out(album_ui.STAGE_LEFT_OUT, ["ParentItem", "Button_ItemBoxTurn", "ItemBoxCover"])
     return su.fragment("The island's clue album: its controller, the pinned picture, the flash, the grid, the large "
                        "picture, the confirm dialog and the notice (written by %s)" % MADE_BY,
-                       [album_ui.album("Stage3", left_out, LOCK_VIEWS, PIN_PLACES)])
+                       [album_ui.album("Stage3", left_out, LOCK_VIEWS, PIN_PLACES, album_ui.STAGE_COVERED_BY)])
 
 
 def build_root():

@@ -421,7 +421,7 @@ def build_album():
     left_out = album_ui.left_out(album_ui.STAGE_LEFT_OUT, ["ParentItem", "Button_ItemBoxTurn", "ItemBoxCover"])
     return fragment("Stage 1's clue album: its controller, the pinned picture, the flash, the grid, the large "
                     "picture, the confirm dialog and the notice (written by tools/scene_stage1/root/build_root.py)",
-                    [album_ui.album("Stage1", left_out, LOCK_VIEWS, PIN_PLACES)])
+                    [album_ui.album("Stage1", left_out, LOCK_VIEWS, PIN_PLACES, album_ui.STAGE_COVERED_BY)])
 
 
 # ---- the scene root (Stage1.json) -----------------------------------------------------
