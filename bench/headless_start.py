@@ -5,6 +5,7 @@ median of many runs, on a first launch (empty data folder) and a later one.
 Usage: bench/headless_start.py [--build DIR] [--runs N]"""
 
 import argparse
+import os
 import statistics
 import subprocess
 import tempfile
@@ -36,6 +37,7 @@ def main():
             later.append(timed_run(game, later_data))
     print(f"headless wait 0, first launch: {statistics.median(first) * 1000:.1f} ms (median of {args.runs})")
     print(f"headless wait 0, later launch: {statistics.median(later) * 1000:.1f} ms (median of {args.runs})")
+    print("load average: " + " ".join(f"{load:.1f}" for load in os.getloadavg()))
 
 
 if __name__ == "__main__":

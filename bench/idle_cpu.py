@@ -68,6 +68,7 @@ def main():
             server.kill()
     print(f"still Stage 1 view: {100 * used / elapsed:.2f}% of one core over {elapsed:.0f} s; "
           f"the game loop woke {woke[0] / elapsed:.1f} times a second, all threads {woke[1] / elapsed:.1f}")
+    print("load average: " + " ".join(f"{load:.1f}" for load in os.getloadavg()))
 
 
 if __name__ == "__main__":
