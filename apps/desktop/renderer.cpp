@@ -183,7 +183,18 @@ void Renderer::render(const FrameOutput& frame) {
     const SDL_Rect clip{clip_.x, clip_.y, clip_.w, clip_.h};
     // Things beside the view (the next wall of a room) must not show in the bars.
     SDL_RenderSetClipRect(target_, &clip);
-    for (const DrawItem& item : frame.draw_list) {
+    // What lies under an opaque picture filling the view is never seen: it is neither
+    // rasterised nor drawn (the scenes a fade or a full-screen page hides).
+    std::size_t first = 0;
+    for (std::size_t i = frame.draw_list.size(); i-- > 0;) {
+        const DrawItem& item = frame.draw_list[i];
+        if (item.kind == DrawItem::Kind::Sprite && hides_the_view(item.sprite)) {
+            first = i;
+            break;
+        }
+    }
+    for (std::size_t i = first; i < frame.draw_list.size(); ++i) {
+        const DrawItem& item = frame.draw_list[i];
         if (item.kind == DrawItem::Kind::Sprite) draw_sprite(item.sprite);
         else draw_text(item.text);
     }
@@ -584,13 +595,47 @@ void Renderer::draw_solid(const ScreenQuad& quad, const Color& color) {
     SDL_RenderGeometry(target_, nullptr, vertices, 4, indices, 6);
 }
 
+bool Renderer::hides_the_view(const DrawSprite& sprite) {
+    const Tint tint{to_byte(sprite.color.r), to_byte(sprite.color.g), to_byte(sprite.color.b), to_byte(sprite.color.a)};
+    if (tint.a != 255 || sprite.size.x == 0 || sprite.size.y == 0) return false;
+    const ScreenQuad quad = screen_quad(sprite.transform, sprite.size);
+    if (!quad.drawable() || !quad.upright()) return false;
+    auto covers = [&](float left, float top, float right, float bottom) {
+        return left <= static_cast<float>(clip_.x) && top <= static_cast<float>(clip_.y) &&
+               right >= static_cast<float>(clip_.x + clip_.w) && bottom >= static_cast<float>(clip_.y + clip_.h);
+    };
+    // With a pixel to spare where SDL rounds the edges of what it fills or scales.
+    const bool covers_to_spare =
+        covers(quad.corner[0].x + 1, quad.corner[0].y + 1, quad.corner[2].x - 1, quad.corner[2].y - 1);
+    if (sprite.sprite.empty()) return covers_to_spare;
+    if (!tint.white() ||
+        !covers(quad.corner[0].x - 1, quad.corner[0].y - 1, quad.corner[2].x + 1, quad.corner[2].y + 1))
+        return false;
+    const SpriteTexture* texture = sprite_texture(sprite, quad);
+    if (!texture || !texture->opaque) return false;
+    if (covers_to_spare) return true;
+    // Texel for pixel it is copied to the whole pixels its corner rounds to.
+    const ScreenQuad drawn = texture->part.w > 0 ? quad.part_of(texture->whole_w, texture->whole_h, texture->part) : quad;
+    if (std::fabs(drawn.width() - texture->width) >= 1 || std::fabs(drawn.height() - texture->height) >= 1) return false;
+    const float x0 = std::round(drawn.corner[0].x), y0 = std::round(drawn.corner[0].y);
+    return covers(x0, y0, x0 + static_cast<float>(texture->width), y0 + static_cast<float>(texture->height));
+}
+
 void Renderer::draw_sprite(const DrawSprite& sprite) {
     if (sprite.color.a <= 0 || sprite.size.x == 0 || sprite.size.y == 0) return;
     const ScreenQuad quad = screen_quad(sprite.transform, sprite.size);
     if (!quad.drawable() || !quad.touches(clip_)) return;
     if (sprite.sprite.empty()) return draw_solid(quad, sprite.color);
+    SpriteTexture* texture = sprite_texture(sprite, quad);
+    if (!texture) return;
+    draw_textured(texture->key, texture->texture, texture->width, texture->height, texture->opaque,
+                  texture->part.w > 0 ? quad.part_of(texture->whole_w, texture->whole_h, texture->part) : quad,
+                  sprite.color);
+}
+
+Renderer::SpriteTexture* Renderer::sprite_texture(const DrawSprite& sprite, const ScreenQuad& quad) {
     SpriteSource* source = source_for(sprite.sprite);
-    if (source->kind == SpriteSource::Kind::Unusable) return;
+    if (source->kind == SpriteSource::Kind::Unusable) return nullptr;
     const Affine2D& t = sprite.transform;
     const float on_screen_w = column_length(t.a, t.b) * std::fabs(sprite.size.x) * letterbox_.scale();
     const float on_screen_h = column_length(t.c, t.d) * std::fabs(sprite.size.y) * letterbox_.scale();
@@ -598,12 +643,8 @@ void Renderer::draw_sprite(const DrawSprite& sprite) {
     if (source->kind == SpriteSource::Kind::Svg)
         pixels_per_unit = std::max(on_screen_w / source->natural_size.x, on_screen_h / source->natural_size.y);
     else if (on_screen_w <= 0 && on_screen_h <= 0)
-        return;
-    SpriteTexture* texture = texture_for(sprite.sprite, *source, pixels_per_unit, quad);
-    if (!texture) return;
-    draw_textured(texture->key, texture->texture, texture->width, texture->height, texture->opaque,
-                  texture->part.w > 0 ? quad.part_of(texture->whole_w, texture->whole_h, texture->part) : quad,
-                  sprite.color);
+        return nullptr;
+    return texture_for(sprite.sprite, *source, pixels_per_unit, quad);
 }
 
 bool Renderer::ensure_font() {

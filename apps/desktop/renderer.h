@@ -97,6 +97,10 @@ private:
     };
 
     void draw_sprite(const DrawSprite& sprite);
+    // Whether the sprite, drawn, replaces every pixel of the view (an opaque picture or
+    // rectangle over all of it). Makes the sprite's texture if it needs one to tell.
+    bool hides_the_view(const DrawSprite& sprite);
+    SpriteTexture* sprite_texture(const DrawSprite& sprite, const ScreenQuad& quad);
     void draw_text(const DrawText& text);
     ScreenQuad screen_quad(const Affine2D& transform, Vec2 size) const;
     void draw_solid(const ScreenQuad& quad, const Color& color);

@@ -221,6 +221,48 @@ TEST_F(RendererTest, WhatLiesOutsideTheViewIsNeitherRasterisedNorRendered) {
     EXPECT_EQ(offscreen.renderer().stats().text_renders, 0u);
 }
 
+struct CoverCase {
+    const char* why;
+    DrawItem cover;
+    bool hides;
+};
+
+void PrintTo(const CoverCase& c, std::ostream* os) { *os << c.why; }
+
+class CoverTest : public RendererTest, public ::testing::WithParamInterface<CoverCase> {};
+
+// What an opaque picture filling the view hides is neither rasterised nor drawn; a
+// cover that lets anything through leaves what is below drawn as before.
+TEST_P(CoverTest, WhatIsHiddenUnderAFullViewCoverIsNotRasterised) {
+    OffscreenRenderer offscreen(content_, options());
+    const DrawItem below = sprite("fixture/door", Affine2D::translation(-300, 0), {240, 400});
+    render({below, GetParam().cover}, &offscreen);
+    const bool door_made = offscreen.renderer().stats().svg_rasterisations > (GetParam().cover.sprite.sprite.empty() ? 0u : 1u);
+    EXPECT_EQ(door_made, !GetParam().hides);
+
+    OffscreenRenderer without_cover_check(content_, options());
+    SDL_Surface* want = render({GetParam().cover}, &without_cover_check);
+    if (GetParam().hides) {
+        SDL_Surface* got = render({below, GetParam().cover}, &offscreen);
+        for (int x : {0, 60, 359, 719})
+            for (int y : {0, 640, 1279}) {
+                const Rgb a = pixel_at(want, x, y);
+                EXPECT_TRUE(near_colour(pixel_at(got, x, y), a, 0)) << x << "," << y;
+            }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Covers, CoverTest,
+    ::testing::Values(CoverCase{"an opaque picture over the view, texel for pixel", sprite("fixture/room", {}, {720, 1280}), true},
+                      CoverCase{"an opaque picture overhanging the view", sprite("fixture/white", {}, {740, 1300}), true},
+                      CoverCase{"an opaque rectangle over the view", sprite("", {}, {722, 1282}, {0, 0, 0, 1}), true},
+                      CoverCase{"a picture a little see-through", sprite("fixture/white", {}, {720, 1280}, {1, 1, 1, 0.98f}), false},
+                      CoverCase{"a picture tinted", sprite("fixture/white", {}, {720, 1280}, {0.5f, 1, 1, 1}), false},
+                      CoverCase{"a picture short of the left edge", sprite("fixture/white", Affine2D::translation(3, 0), {720, 1280}), false},
+                      CoverCase{"a picture turned", sprite("fixture/white", Affine2D::rotation_degrees(1), {900, 1500}), false},
+                      CoverCase{"a picture with transparent corners", sprite("fixture/door", {}, {720, 1280}), false}));
+
 TEST_F(RendererTest, BrokenTransformsDrawNothing) {
     const float nan = std::nanf("");
     SDL_Surface* out = render({sprite("fixture/blue_square", Affine2D{nan, 0, 0, 1, 0, 0}, {100, 100}),
