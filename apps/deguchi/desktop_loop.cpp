@@ -9,7 +9,6 @@
 #include <vector>
 #include <cstdlib>
 #include <iostream>
-#include <thread>
 #include <utility>
 
 #include "desktop/audio_player.h"
@@ -150,8 +149,17 @@ int run_desktop(const Options& options) {
             }
         }
         if (window->paused()) {
-            // In the background a phone app does not run; neither do we (nor does the game's clock).
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            // In the background a phone app does not run; neither do we (nor does the game's
+            // clock). A window that is still in sight and loses its picture (uncovered, resized)
+            // gets the still picture back.
+            if (window->take_redraw_request()) {
+                FrameOutput still;
+                engine.build_draw_list(still.draw_list);
+                renderer.render(still);
+                window->present();
+                gate.drawn(std::move(still.draw_list));
+            }
+            window->wait_for_events(static_cast<int>(IdleWait::kLongestWait * 1000));
             slept = 0;
             continue;
         }
