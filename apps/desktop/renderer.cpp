@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <vector>
 
@@ -339,13 +340,22 @@ const Renderer::SteadyCopy* Renderer::steady_copy(const std::string& texture_key
 
     // The copy's size and the corners relative to it, to an eighth of a pixel, and
     // the tint fix what it holds; identical quads in other places share it.
-    std::string key = texture_key;
-    key += '|' + std::to_string(x1 - x0) + 'x' + std::to_string(y1 - y0) + '|';
+    // Written into a buffer: this runs for every sprite of every frame on a CPU.
+    char look[256];
+    char* end = look;
+    auto put = [&](long value, char after) {
+        end = std::to_chars(end, look + sizeof look - 1, value).ptr;
+        if (after) *end++ = after;
+    };
+    put(x1 - x0, 'x'), put(y1 - y0, '|');
     for (const Vec2& c : quad.corner)
-        key += std::to_string(std::lround((c.x - static_cast<float>(x0)) * 8)) + ',' +
-               std::to_string(std::lround((c.y - static_cast<float>(y0)) * 8)) + ';';
-    key += std::to_string(tint.r) + ',' + std::to_string(tint.g) + ',' + std::to_string(tint.b) + ',' +
-           std::to_string(tint.a);
+        put(std::lround((c.x - static_cast<float>(x0)) * 8), ','), put(std::lround((c.y - static_cast<float>(y0)) * 8), ';');
+    put(tint.r, ','), put(tint.g, ','), put(tint.b, ','), put(tint.a, 0);
+    std::string key;
+    key.reserve(texture_key.size() + 1 + static_cast<std::size_t>(end - look));
+    key += texture_key;
+    key += '|';
+    key.append(look, end);
     if (auto it = steady_copies_.find(key); it != steady_copies_.end()) {
         it->second->last_drawn = frame_;
         return it->second.get();
