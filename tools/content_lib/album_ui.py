@@ -25,12 +25,14 @@ CAMERA_SIZE = (100, 100)
 ALBUM_SIZE = (78, 78)
 
 # Where the pin can stand: the four corners of the view, as far out as the pin (308x592)
-# stays whole on the screen and clear of the item box. A scene starts where its locks'
-# buttons are least covered: most locks sit low or in the middle of their view, and the
-# pin below them leaves them clearer; the remote room's panels and the island's boxes
-# are clearer with the pin above.
-PIN_BELOW_FIRST = [[-190, -240], [190, -240], [190, 330], [-190, 330]]
-PIN_ABOVE_FIRST = [[190, 330], [-190, 330], [-190, -240], [190, -240]]
+# stays whole on the screen, clear of the item box below and of the top band (y above 520)
+# with the hint, menu, camera and album buttons, which it must never hide. A scene starts
+# where its locks' buttons are least covered: most locks sit low or in the middle of their
+# view, and the pin below them leaves them clearer; the remote room's panels and the
+# island's boxes are clearer with the pin above.
+PIN_TOP_Y = 520 - album_art.PIN_FRAME[1] // 2
+PIN_BELOW_FIRST = [[-190, -240], [190, -240], [190, PIN_TOP_Y], [-190, PIN_TOP_Y]]
+PIN_ABOVE_FIRST = [[190, PIN_TOP_Y], [-190, PIN_TOP_Y], [-190, -240], [190, -240]]
 PIN_PLACES = PIN_BELOW_FIRST
 
 # The grid: three columns of four rows, in the order the pictures were taken.
