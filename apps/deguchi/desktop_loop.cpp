@@ -57,7 +57,7 @@ int run_desktop(const Options& options) {
     desktop::AudioOptions audio_options;
     audio_options.mute = options.mute;
     // The audio device is opened once the first picture is on screen; the sound of the
-    // frames before waits for it.
+    // frames before waits for it. Muted, the game opens no device (and runs no mixing thread).
     std::optional<desktop::AudioPlayer> audio;
     std::vector<FrameOutput> sound_before_device;
 
@@ -109,7 +109,7 @@ int run_desktop(const Options& options) {
         FrameOutput frame = engine.take_output();
         if (audio) {
             audio->apply(frame);
-        } else if (frame.scene_changed || !frame.audio.empty()) {
+        } else if (!options.mute && (frame.scene_changed || !frame.audio.empty())) {
             sound_before_device.push_back({{}, frame.audio, frame.scene_changed});
         }
         if (!gate.needs_drawing(frame, window->take_redraw_request() || std::exchange(pictures_changed, false)))
@@ -121,7 +121,7 @@ int run_desktop(const Options& options) {
             std::cout << "first frame" << std::endl;
             report_first_frame = false;
         }
-        if (!audio) {
+        if (!audio && !options.mute) {
             audio.emplace(launch.content(), audio_options);
             for (const FrameOutput& earlier : sound_before_device) audio->apply(earlier);
             sound_before_device.clear();
