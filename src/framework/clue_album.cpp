@@ -159,11 +159,16 @@ bool ClueAlbum::lock_view_shown() const { return any_on_screen(lock_view_refs_);
 
 // The menu and hint panels stop short of the top band, where the camera and album buttons
 // would stand out over them and take taps meant for the panel's neighbourhood.
-void ClueAlbum::follow_covers() const {
+void ClueAlbum::follow_covers() {
     if (!offered_ || cover_refs_.empty()) return;
     const bool shown = !any_on_screen(cover_refs_);
     for (const char* name : {kCameraButton, kOpenButton})
         if (Object* button = part(name); button && button->active_self() != shown) button->set_active(shown);
+    // The last shot's notice would stand over the panel.
+    if (!shown && open(kNotice)) {
+        stop_sequence(kNotice);
+        show(kNotice, false);
+    }
 }
 
 bool ClueAlbum::album_covers_the_room() const { return open(kPanel) || open(kLarge) || open(kConfirm); }

@@ -103,7 +103,7 @@ private:
     void restore();
     void save_slots() const;
     bool lock_view_shown() const;
-    void follow_covers() const;
+    void follow_covers();
     bool album_covers_the_room() const;
 
     std::vector<DrawItem> picture_of_the_view() const;

@@ -437,10 +437,12 @@ TEST_F(AlbumRoom, ThePinGoesWhenTheLockViewDoes) {
 // ---- the menu and the shutter ----------------------------------------------------------
 
 TEST_F(AlbumRoom, TheCameraAndAlbumButtonsStandAsideWhileTheMenuIsOnTheScreen) {
-    game.wait(0.05);
+    shoot();
     EXPECT_TRUE(shown("AlbumCameraButton"));
+    ASSERT_TRUE(shown("AlbumNotice"));
     game.object("MenuPanel").local_position() = {0, 115, 0};
     game.wait(0.05);
+    EXPECT_FALSE(shown("AlbumNotice"));
     EXPECT_FALSE(shown("AlbumCameraButton"));
     EXPECT_FALSE(shown("AlbumOpenButton"));
     const Vec2 camera = game.object("AlbumCameraButton").world_transform().apply({0, 0});
