@@ -124,7 +124,7 @@ version="$(sed -n 's/^project(deguchi VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLi
   echo "  description = em++ \$in"
   echo "rule link"
   echo "  command = em++ -O2 -fexceptions \$in -o \$out -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB" \
-       "-sEXPORTED_FUNCTIONS=_main,_web_loaded_int,_web_loaded_string,_web_start,_web_frame,_web_tap,_web_set_paused,_web_scene_name,_web_run_script,_web_object_state,_web_store_value" \
+       "-sEXPORTED_FUNCTIONS=_main,_web_loaded_int,_web_loaded_string,_web_start,_web_frame,_web_tap,_web_set_paused,_web_scene_name,_web_run_script,_web_object_state,_web_store_value,_web_loaded_picture" \
        "-sEXPORTED_RUNTIME_METHODS=ccall,cwrap,UTF8ToString -sENVIRONMENT=web" \
        "--preload-file $packed/content@/content --preload-file $packed/generated@/generated"
   echo "  description = linking \$out"

@@ -24,6 +24,8 @@ class CanvasView {
     this.fontMetrics = null;
     this.lastFont = '';
     this.scale = 1; this.ox = 0; this.oy = 0;
+    this.recording = null;    // the draw calls of a kept picture being made
+    this.keptSource = () => null;  // name -> the kept picture to draw under "kept/<name>"
   }
 
   fit() {
@@ -53,6 +55,8 @@ class CanvasView {
   }
 
   nameSprite(index, url) { this.sprites[index] = {url, img: null, state: url ? 'new' : 'failed', rasters: new Map()}; }
+  // A sprite drawn from a kept picture, looked up each time it is drawn.
+  nameKeptSprite(index, picture) { this.sprites[index] = {url: '', kept: picture, img: null, state: 'kept', rasters: new Map()}; }
 
   // The canvas transform that maps a w x h box (x right, y down, from its top-left corner)
   // placed by the game's transform (design space, y up, box centred) to device pixels.
@@ -79,7 +83,7 @@ class CanvasView {
   // fourth of an octave, so a pulsing item does not rasterise every frame).
   raster(sprite, onScreenW, onScreenH, color) {
     const img = sprite.img;
-    const naturalW = img.naturalWidth || onScreenW, naturalH = img.naturalHeight || onScreenH;
+    const naturalW = img.naturalWidth || img.width || onScreenW, naturalH = img.naturalHeight || img.height || onScreenH;
     const wanted = Math.max(onScreenW / naturalW, onScreenH / naturalH, 1 / 64);
     const step = Math.pow(2, Math.ceil(Math.log2(wanted) * 4) / 4);
     const w = Math.min(4096, Math.max(1, Math.ceil(naturalW * step)));
@@ -107,19 +111,32 @@ class CanvasView {
     return raster;
   }
 
-  drawSprite(index, a, b, c, d, tx, ty, w, h, r, g, bl, alpha) {
+  drawSprite(index, ...placing) {
+    const sprite = index < 0 ? null : this.sprites[index];
+    if (index >= 0 && !sprite) return;
+    if (this.recording) this.recording.push(['sprite', sprite, placing]);
+    else this.paintSprite(sprite, ...placing);
+  }
+
+  // sprite null: a plain rectangle.
+  paintSprite(sprite, a, b, c, d, tx, ty, w, h, r, g, bl, alpha) {
     const ctx = this.ctx;
     this.place(a, b, c, d, tx, ty, w, h);
     ctx.globalAlpha = Math.min(1, alpha);
-    if (index < 0) {
+    if (!sprite) {
       ctx.fillStyle = rgb(r, g, bl);
       ctx.fillRect(0, 0, w, h);
       return;
     }
-    const sprite = this.sprites[index];
-    if (!sprite) return;
-    if (sprite.state === 'new') this.load(sprite);
-    if (sprite.state !== 'ready') return;
+    if (sprite.state === 'kept') {
+      const source = this.keptSource(sprite.kept);
+      if (!source) return;
+      // A picture kept anew under the same name is rasterised anew.
+      if (sprite.img !== source) { sprite.img = source; sprite.rasters.clear(); }
+    } else {
+      if (sprite.state === 'new') this.load(sprite);
+      if (sprite.state !== 'ready') return;
+    }
     const s = this.scale;
     const onScreenW = Math.hypot(a, b) * Math.abs(w) * s, onScreenH = Math.hypot(c, d) * Math.abs(h) * s;
     if (onScreenW < 0.5 && onScreenH < 0.5) return;
@@ -147,8 +164,13 @@ class CanvasView {
     return width;
   }
 
+  drawText(...placing) {
+    if (this.recording) this.recording.push(['text', null, placing]);
+    else this.paintText(...placing);
+  }
+
   // align 0 left, 1 centre, 2 right; valign 0 top, 1 middle, 2 bottom.
-  drawText(text, a, b, c, d, tx, ty, w, h, size, align, valign, r, g, bl, alpha) {
+  paintText(text, a, b, c, d, tx, ty, w, h, size, align, valign, r, g, bl, alpha) {
     const ctx = this.ctx;
     this.place(a, b, c, d, tx, ty, w, h);
     ctx.globalAlpha = Math.min(1, alpha);
@@ -166,6 +188,110 @@ class CanvasView {
       y += skip;
     }
   }
+
+  // The draw calls from here to takePicture make a picture instead of reaching the screen.
+  beginPicture() { this.recording = []; }
+  takePicture() { const recording = this.recording || []; this.recording = null; return recording; }
+
+  // Paints recorded draw calls over the whole of a 720x1280 canvas, with the same drawing
+  // as the screen's.
+  paintPicture(canvas, recording) {
+    const screen = {ctx: this.ctx, scale: this.scale, ox: this.ox, oy: this.oy};
+    const ctx = canvas.getContext('2d', {alpha: false});
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.globalAlpha = 1;
+    ctx.fillStyle = '#000';
+    ctx.fillRect(0, 0, canvas.width, canvas.height);
+    ctx.imageSmoothingQuality = 'high';
+    Object.assign(this, {ctx, scale: 1, ox: 0, oy: 0, lastFont: ''});
+    try {
+      for (const [kind, sprite, placing] of recording) {
+        if (kind === 'text') this.paintText(...placing);
+        else this.paintSprite(sprite, ...placing);
+      }
+    } finally {
+      Object.assign(this, screen, {lastFont: ''});
+    }
+  }
+}
+
+// The pictures the player keeps (the clue album). Each is drawn into a canvas of its own
+// at once, drawn again once every picture in it has arrived, and then saved as a PNG in
+// IndexedDB. Shelf 0 is the player's; shelf 1 holds a harness script's pictures while it
+// runs, never saved.
+class KeptPictures {
+  constructor(view, store, log) {
+    this.view = view;
+    this.store = store;
+    this.log = log;
+    this.shelves = [new Map(), new Map()];  // name -> {source: canvas or ImageBitmap}
+    this.saving = 0;
+    view.keptSource = (name) => this.shelves[0].get(name)?.source || null;
+  }
+
+  // Decodes the pictures read from IndexedDB; resolves to [[name, whole]...]. A picture
+  // that does not decode, or is not of the game's size, is there but not whole.
+  async load(records) {
+    return Promise.all(records.map(async ([name, blob]) => {
+      try {
+        if (!(blob instanceof Blob)) throw new Error('it is not a picture');
+        const bitmap = await createImageBitmap(blob);
+        if (bitmap.width !== 720 || bitmap.height !== 1280) throw new Error(`it is ${bitmap.width}x${bitmap.height}`);
+        this.shelves[0].set(name, {source: bitmap});
+        return [name, true];
+      } catch (error) {
+        this.log(`deguchi: the kept picture ${name} cannot be shown (${error && error.message})`);
+        return [name, false];
+      }
+    }));
+  }
+
+  keep(shelf, name, painted) {
+    const recording = this.view.takePicture();
+    if (!painted || !this.shelves[shelf]) return false;
+    const canvas = document.createElement('canvas');
+    canvas.width = 720;
+    canvas.height = 1280;
+    this.view.paintPicture(canvas, recording);
+    const entry = {source: canvas};
+    this.shelves[shelf].set(name, entry);
+    if (shelf === 0) {
+      this.view.changed = true;
+      this.saving++;
+      this.save(name, entry, recording).finally(() => { this.saving--; });
+    }
+    return true;
+  }
+
+  // A picture whose own pictures had not all arrived is drawn again once they have (or
+  // failed), then saved, unless it was replaced or removed meanwhile.
+  async save(name, entry, recording) {
+    const waiting = () => recording.some(([, sprite]) => sprite && (sprite.state === 'new' || sprite.state === 'loading'));
+    if (waiting()) {
+      for (let tries = 0; tries < 200 && waiting(); tries++) await new Promise((r) => setTimeout(r, 50));
+      if (this.shelves[0].get(name) !== entry) return;
+      this.view.paintPicture(entry.source, recording);
+      this.view.changed = true;
+    }
+    const blob = await new Promise((resolve) => entry.source.toBlob(resolve, 'image/png'));
+    if (this.shelves[0].get(name) !== entry) return;
+    if (!blob) { this.log(`deguchi: the kept picture ${name} cannot be made into a PNG; it lasts this session only`); return; }
+    this.store.putPicture(name, blob);
+  }
+
+  remove(shelf, name) {
+    if (!this.shelves[shelf]) return;
+    this.shelves[shelf].delete(name);
+    if (shelf === 0) {
+      this.view.changed = true;
+      this.store.deletePicture(name);
+    }
+  }
+
+  clear(shelf) { this.shelves[shelf]?.clear(); }
+
+  // Resolves once every picture kept so far is on its way to IndexedDB (for tests).
+  async settled() { while (this.saving > 0) await new Promise((r) => setTimeout(r, 10)); }
 }
 
 function rgb(r, g, b) {
@@ -190,9 +316,10 @@ const view = new CanvasView(canvas);
 const sound = new GameSound(params.get('mute') === '1');
 const store = new SaveStore((line) => console.warn(line));
 store.onTrouble = (failing) => { if (failing) showNotice('failing'); else showNotice(''); };
+const pictures = new KeptPictures(view, store, (line) => console.warn(line));
 
 window.deguchiPage = {
-  view, sound, store,
+  view, sound, store, pictures,
   // The review address opens in a new tab, cut off from this page.
   openUrl(url) {
     const tab = window.open(url, '_blank');
@@ -285,7 +412,7 @@ window.deguchi = {
       if (view.loading === 0 && !view.changed) return;
     }
   },
-  saved() { return store.settled(); },
+  saved() { return pictures.settled().then(() => store.settled()); },
   timing() {
     const times = timing.frameTimes.slice().sort((x, y) => x - y);
     const at = (q) => times.length ? times[Math.min(times.length - 1, Math.floor(q * times.length))] : null;
@@ -300,7 +427,10 @@ window.Module = {
   print: (line) => console.log(line),
   printErr: (line) => console.warn(line),
   onRuntimeInitialized() {
-    Promise.all([saveLoaded, fontReady]).then(([save]) => {
+    Promise.all([saveLoaded, fontReady]).then(async ([save]) => {
+      for (const [name, whole] of await pictures.load(save.pictures)) {
+        Module.ccall('web_loaded_picture', null, ['string', 'number'], [name, whole ? 1 : 0]);
+      }
       for (const [key, value] of save.entries) {
         if (typeof value === 'string') Module.ccall('web_loaded_string', null, ['string', 'string'], [key, value]);
         else Module.ccall('web_loaded_int', null, ['string', 'number'], [key, value]);

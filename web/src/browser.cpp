@@ -20,6 +20,15 @@ EM_JS(void, js_draw_text, (const char* lines, float a, float b, float c, float d
                            float h, float size, int align, int valign, float r, float g, float bl, float alpha), {
     deguchiPage.view.drawText(UTF8ToString(lines), a, b, c, d, tx, ty, w, h, size, align, valign, r, g, bl, alpha);
 });
+EM_JS(void, js_name_kept_sprite, (int index, const char* picture), {
+    deguchiPage.view.nameKeptSprite(index, UTF8ToString(picture));
+});
+EM_JS(void, js_begin_picture, (), { deguchiPage.view.beginPicture(); });
+EM_JS(int, js_end_picture, (int shelf, const char* name, int painted), {
+    return deguchiPage.pictures.keep(shelf, UTF8ToString(name), painted !== 0) ? 1 : 0;
+});
+EM_JS(void, js_remove_picture, (int shelf, const char* name), { deguchiPage.pictures.remove(shelf, UTF8ToString(name)); });
+EM_JS(void, js_clear_pictures, (int shelf), { deguchiPage.pictures.clear(shelf); });
 EM_JS(float, js_measure_text, (const char* run, int length, float size), {
     return deguchiPage.view.measureText(UTF8ToString(run, length), size);
 });
@@ -52,6 +61,15 @@ void draw_text(const std::string& lines, const DrawText& text) {
                  static_cast<int>(text.align), static_cast<int>(text.valign), text.color.r, text.color.g,
                  text.color.b, text.color.a);
 }
+
+void name_kept_sprite(int index, const std::string& picture) { js_name_kept_sprite(index, picture.c_str()); }
+
+void begin_picture() { js_begin_picture(); }
+bool end_picture(int shelf, const std::string& name, bool painted) {
+    return js_end_picture(shelf, name.c_str(), painted ? 1 : 0) != 0;
+}
+void remove_picture(int shelf, const std::string& name) { js_remove_picture(shelf, name.c_str()); }
+void clear_pictures(int shelf) { js_clear_pictures(shelf); }
 
 float measure_text(std::string_view run, float font_size) {
     return js_measure_text(run.data(), static_cast<int>(run.size()), font_size);

@@ -21,6 +21,16 @@ void begin_frame(float scale, float offset_x, float offset_y);
 void name_sprite(int index, const std::string& url);
 void draw_sprite(int index, const DrawSprite& sprite);  // index < 0: a plain rectangle
 void draw_text(const std::string& lines, const DrawText& text);
+// A sprite index that draws a kept picture ("kept/<name>") rather than a file.
+void name_kept_sprite(int index, const std::string& picture);
+
+// Kept pictures: the draw calls between begin_picture and end_picture make the picture
+// `name` on a shelf (see picture_keeper_web.h) instead of going to the screen. False when
+// the page could not make it (`painted` false: nothing was drawn, the page makes none).
+void begin_picture();
+bool end_picture(int shelf, const std::string& name, bool painted);
+void remove_picture(int shelf, const std::string& name);
+void clear_pictures(int shelf);
 // The width of a run of text at a font size, both in design units.
 float measure_text(std::string_view run, float font_size);
 

@@ -3,6 +3,7 @@
 #include "browser.h"
 #include "desktop/letterbox.h"
 #include "desktop/line_break.h"
+#include "platform/picture_keeper.h"
 
 namespace deguchi::web {
 
@@ -19,6 +20,11 @@ int PageRenderer::sprite_index(const std::string& id) {
     if (it != sprite_indices_.end()) return it->second;
     const int index = static_cast<int>(sprite_indices_.size());
     sprite_indices_.emplace(id, index);
+    static const std::string kept_prefix = kept_picture_sprite("");
+    if (id.rfind(kept_prefix, 0) == 0) {
+        browser::name_kept_sprite(index, id.substr(kept_prefix.size()));
+        return index;
+    }
     const auto file = content_.sprite_file(id);
     // An unknown sprite still gets an index: the page draws nothing for an empty address.
     browser::name_sprite(index, file ? page_address(file->string()) : std::string());
@@ -47,6 +53,13 @@ bool PageRenderer::render(const std::vector<DrawItem>& draw_list, int canvas_w, 
     if (!force && anything_shown_ && draw_list == shown_) return false;
     const desktop::Letterbox box = desktop::Letterbox::fit(canvas_w, canvas_h);
     browser::begin_frame(box.scale(), box.offset_x(), box.offset_y());
+    draw_items(draw_list);
+    shown_ = draw_list;
+    anything_shown_ = true;
+    return true;
+}
+
+void PageRenderer::draw_items(const std::vector<DrawItem>& draw_list) {
     for (const DrawItem& item : draw_list) {
         if (item.kind == DrawItem::Kind::Sprite) {
             const DrawSprite& sprite = item.sprite;
@@ -58,9 +71,6 @@ bool PageRenderer::render(const std::vector<DrawItem>& draw_list, int canvas_w, 
             browser::draw_text(lines_of(text), text);
         }
     }
-    shown_ = draw_list;
-    anything_shown_ = true;
-    return true;
 }
 
 }  // namespace deguchi::web

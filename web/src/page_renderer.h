@@ -19,6 +19,9 @@ public:
     // Draws when the list differs from the one on the canvas, or when `force` is set
     // (the canvas was resized or a picture arrived). Returns whether it drew.
     bool render(const std::vector<DrawItem>& draw_list, int canvas_w, int canvas_h, bool force);
+    // Issues the draw calls of a list in design coordinates (a kept picture is recorded
+    // from them), leaving the screen as it is.
+    void draw_items(const std::vector<DrawItem>& draw_list);
 
 private:
     int sprite_index(const std::string& id);

@@ -2,11 +2,12 @@
 // IndexedDB, hands it over, starts the game and then calls web_frame once a display frame;
 // taps, pause and resume come in the same way. `window.deguchi.runScript` plays a harness
 // script on the virtual clock, in a launch of its own, and the player's game starts again
-// afterwards from its save, as a reopened app would.
+// afterwards from its save and its kept pictures, as a reopened app would.
 
 #include <emscripten.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -16,6 +17,7 @@
 #include "harness/script_runner.h"
 #include "kv_store_web.h"
 #include "page_renderer.h"
+#include "picture_keeper_web.h"
 #include "platform/log.h"
 #include "platform/object.h"
 #include "platform/scene.h"
@@ -33,7 +35,9 @@ struct PageSettings {
 struct Game {
     PageSettings settings;
     WebStore::Contents loaded;
+    std::map<std::string, bool> loaded_pictures;  // name -> whole
     std::unique_ptr<WebStore> store;  // the player's save, for the life of the page
+    std::unique_ptr<WebPictureKeeper> pictures;  // the player's pictures, as long as the save
     std::unique_ptr<Launch> launch;
     std::unique_ptr<PageRenderer> renderer;
     std::string report;  // the last harness report, kept alive for the page to read
@@ -42,6 +46,15 @@ struct Game {
 Game& game() {
     static Game instance;
     return instance;
+}
+
+// The engine lets go of the keeper before the launch goes, so nothing refers to a keeper
+// across launches.
+void end_player_launch() {
+    Game& g = game();
+    if (g.launch) g.launch->engine().set_picture_keeper(nullptr);
+    g.renderer.reset();
+    g.launch.reset();
 }
 
 LaunchOptions launch_options(const PageSettings& settings, KeyValueStore& store) {
@@ -55,10 +68,10 @@ LaunchOptions launch_options(const PageSettings& settings, KeyValueStore& store)
 
 bool start_player_launch() {
     Game& g = game();
-    g.renderer.reset();
-    g.launch.reset();
+    end_player_launch();
     g.launch = std::make_unique<Launch>(launch_options(g.settings, *g.store));
     g.launch->engine().open_url_handler = [](const std::string& url) { return browser::open_url(url); };
+    g.launch->engine().set_picture_keeper(g.pictures.get());
     g.renderer = std::make_unique<PageRenderer>(g.launch->content());
     const auto errors = g.launch->start();
     for (const auto& error : errors) log::error("the game could not start: " + error);
@@ -88,6 +101,10 @@ EMSCRIPTEN_KEEPALIVE void web_loaded_int(const char* key, int value) { game().lo
 EMSCRIPTEN_KEEPALIVE void web_loaded_string(const char* key, const char* value) {
     game().loaded[key] = std::string(value);
 }
+// A kept picture the page found in IndexedDB, and whether it decoded whole.
+EMSCRIPTEN_KEEPALIVE void web_loaded_picture(const char* name, int whole) {
+    game().loaded_pictures[name] = whole != 0;
+}
 
 // persist 0: the browser refused storage; the game runs from memory.
 EMSCRIPTEN_KEEPALIVE int web_start(const char* ads_mode, const char* start_scene, int persist) {
@@ -97,6 +114,13 @@ EMSCRIPTEN_KEEPALIVE int web_start(const char* ads_mode, const char* start_scene
     g.settings.persist = persist != 0;
     g.store = std::make_unique<WebStore>(std::move(g.loaded), g.settings.persist);
     g.loaded.clear();
+    g.pictures = std::make_unique<WebPictureKeeper>(
+        PictureShelf::Player, g.loaded_pictures, [](const std::vector<DrawItem>& draw_list) {
+            if (!game().renderer) return false;
+            game().renderer->draw_items(draw_list);
+            return true;
+        });
+    g.loaded_pictures.clear();
     return start_player_launch() ? 1 : 0;
 }
 
@@ -164,15 +188,29 @@ EMSCRIPTEN_KEEPALIVE const char* web_store_value(const char* key) {
 // line is "0" when every command succeeded, else "1".
 EMSCRIPTEN_KEEPALIVE const char* web_run_script(const char* text) {
     Game& g = game();
-    g.renderer.reset();
-    g.launch.reset();  // one launch at a time: class-wide fields are the process's
+    end_player_launch();  // one launch at a time: class-wide fields are the process's
     WebStore harness_store({}, false);
     HarnessOptions harness;
     harness.launch = launch_options(PageSettings{g.settings.ads_mode, kBootSceneName, false}, harness_store);
+    // The script's pictures are its own, kept in the page for as long as it runs: each of
+    // its launches (a relaunch too) finds those of the one before, drawn with its content.
+    std::unique_ptr<PageRenderer> script_renderer;
+    browser::clear_pictures(static_cast<int>(PictureShelf::Script));
+    auto script_pictures = std::make_shared<WebPictureKeeper>(
+        PictureShelf::Script, std::map<std::string, bool>{}, [&script_renderer](const std::vector<DrawItem>& list) {
+            if (!script_renderer) return false;
+            script_renderer->draw_items(list);
+            return true;
+        });
+    harness.picture_keeper = [&script_renderer, script_pictures](const ContentLibrary& content) {
+        script_renderer = std::make_unique<PageRenderer>(content);
+        return script_pictures;
+    };
     std::istringstream script{std::string(text)};
     std::ostringstream out;
     const int result = run_script(script, "(page script)", harness, out);
     g.report = std::to_string(result) + "\n" + out.str();
+    browser::clear_pictures(static_cast<int>(PictureShelf::Script));
     if (g.store) start_player_launch();
     return g.report.c_str();
 }

@@ -32,6 +32,11 @@ describe('the page\'s harness', () => {
      todo: codeDrawnByLibrary && 'the one-time code is drawn by the standard library\'s distribution'},
     {name: 'reports the first command that fails', script: 'wait 1.3\nexpect-scene Nowhere\n', ok: false,
      says: 'Nowhere'},
+    // The page's harness has no screenshots; everything else of the album is checked, and
+    // its relaunch must find the pictures taken before it.
+    {name: 'plays the clue album script, its pictures kept across its relaunch',
+     script: readFileSync(join(repoRoot, 'tests/scripts/album/album.script'), 'utf8').replace(/^screenshot .*$/gm, ''),
+     ok: true, says: 'succeeded'},
   ];
   for (const c of cases) {
     test(c.name, {todo: c.todo || false}, async () => {
@@ -73,6 +78,12 @@ describe('the save', () => {
     await touch(page, 'ArrowRight');
     await touch(page, 'Field_Item_HintPaper');
     await waitFor(page, () => window.deguchi.stored('Save_Stage1_arrayItem_0') || null);
+    // Pictures too live in the page for the session.
+    await touch(page, 'AlbumCameraButton');
+    await waitFor(page, () => window.deguchi.stored('Album_Stage1') || null);
+    await touch(page, 'AlbumOpenButton');
+    await waitFor(page, () => window.deguchi.object('AlbumThumb_01')?.shown || null);
+    assert.ok(await page.evaluate(() => window.deguchiPage.view.keptSource('Stage1_01') !== null));
     await context.close();
   });
 
@@ -100,7 +111,7 @@ describe('the save', () => {
     const page = await openGame(browser, address, '?scene=Stage1');
     await page.evaluate(() => window.deguchi.saved());
     await page.evaluate(() => new Promise((done, fail) => {
-      const req = indexedDB.open('deguchi', 1);
+      const req = indexedDB.open('deguchi');
       req.onsuccess = () => {
         const tx = req.result.transaction('save', 'readwrite');
         tx.objectStore('save').put({not: 'ours'}, 'Save_Stage1_StartStage_Flg');
@@ -119,6 +130,105 @@ describe('the save', () => {
     await page.context().close();
   });
 });
+
+describe('the clue album', () => {
+  test('a picture taken by touch is saved, outlives a harness script and a reload, and the menu\'s reset ' +
+       'removes it', async () => {
+    const page = await openGame(browser, address, '?scene=Stage1');
+    await touch(page, 'ArrowRight');
+    await touch(page, 'AlbumCameraButton');
+    assert.equal(await waitFor(page, () => window.deguchi.stored('Album_Stage1') || null), '1');
+    assert.equal(await page.evaluate(() => window.deguchi.saved()), true);
+    assert.deepEqual(await keptInDatabase(page), [{name: 'Stage1_01', type: 'image/png', width: 720, height: 1280}]);
+
+    // A script has pictures of its own; the player's game after it still has the player's.
+    const script = await page.evaluate(() => window.deguchi.runScript('wait 0.1\nexpect-picture Stage1_01 absent\n'));
+    assert.equal(script.ok, true, script.report);
+    await touch(page, 'AlbumOpenButton');
+    await waitFor(page, () => window.deguchi.object('AlbumThumb_01')?.shown || null);
+
+    await page.reload();
+    await page.waitForFunction(() => window.deguchi && window.deguchi.ready);
+    await touch(page, 'AlbumOpenButton');
+    await waitFor(page, () => window.deguchi.object('AlbumThumb_01')?.shown || null);
+    assert.equal(await page.evaluate(() => window.deguchi.object('AlbumThumb_02').shown), false);
+    await page.evaluate(() => window.deguchi.pictures());
+    // The middle of the thumbnail on screen has the colour of the middle of the picture.
+    const colours = await page.evaluate(() => {
+      const mean = (ctx, x, y, size) => {
+        const data = ctx.getImageData(Math.round(x - size / 2), Math.round(y - size / 2), size, size).data;
+        const sum = [0, 0, 0];
+        for (let i = 0; i < data.length; i += 4) for (let c = 0; c < 3; c++) sum[c] += data[i + c];
+        return sum.map((v) => v / (data.length / 4));
+      };
+      const thumb = window.deguchi.object('AlbumThumb_01_Picture');
+      const screen = window.deguchiPage.view.ctx;
+      const picture = document.createElement('canvas');
+      picture.width = 720; picture.height = 1280;
+      picture.getContext('2d').drawImage(window.deguchiPage.view.keptSource('Stage1_01'), 0, 0);
+      const ratio = window.devicePixelRatio;
+      return {thumb: mean(screen, thumb.x * ratio, thumb.y * ratio, 10), picture: mean(picture.getContext('2d'), 360, 640, 56)};
+    });
+    assert.ok(Math.max(...colours.thumb) > 40, `the thumbnail is dark: ${colours.thumb}`);
+    for (let c = 0; c < 3; c++) {
+      assert.ok(Math.abs(colours.thumb[c] - colours.picture[c]) < 40, JSON.stringify(colours));
+    }
+
+    await touch(page, 'AlbumClose');
+    await touch(page, 'FieldImageMenu');
+    await touch(page, 'Menu_Button_Reset');
+    await touch(page, 'MenuPage_Reset_Yes');
+    await waitFor(page, () => window.deguchi.stored('Album_Stage1') === '' || null);
+    assert.equal(await page.evaluate(() => window.deguchi.saved()), true);
+    assert.deepEqual(await keptInDatabase(page), []);
+    await page.context().close();
+  });
+
+  test('a save from before the album keeps its progress, and pictures are saved beside it', async () => {
+    const context = await browser.newContext(phone());
+    const before = await context.newPage();
+    await before.goto(address + 'icon.svg');
+    await before.evaluate(() => new Promise((done, fail) => {
+      const req = indexedDB.open('deguchi', 1);
+      req.onupgradeneeded = () => req.result.createObjectStore('save');
+      req.onsuccess = () => {
+        const tx = req.result.transaction('save', 'readwrite');
+        tx.objectStore('save').put(1, 'Save_Stage1_StartStage_Flg');
+        tx.objectStore('save').put('HintPaper', 'Save_Kept');
+        tx.oncomplete = () => { req.result.close(); done(); };
+        tx.onerror = () => fail(tx.error);
+      };
+    }));
+    await before.close();
+    const page = await openGame(browser, address, '?scene=Stage1', context);
+    assert.equal(await page.evaluate(() => window.deguchi.storage), 'ok');
+    assert.equal(await page.evaluate(() => window.deguchi.stored('Save_Kept')), 'HintPaper');
+    await touch(page, 'AlbumCameraButton');
+    await waitFor(page, () => window.deguchi.stored('Album_Stage1') || null);
+    assert.equal(await page.evaluate(() => window.deguchi.saved()), true);
+    assert.deepEqual((await keptInDatabase(page)).map((p) => p.name), ['Stage1_01']);
+    await context.close();
+  });
+});
+
+// The pictures in the page's IndexedDB, each decoded.
+async function keptInDatabase(page) {
+  return page.evaluate(() => new Promise((done, fail) => {
+    const req = indexedDB.open('deguchi');
+    req.onerror = () => fail(req.error);
+    req.onsuccess = () => {
+      const table = req.result.transaction('album', 'readonly').objectStore('album');
+      const all = table.getAll(), keys = table.getAllKeys();
+      all.onsuccess = async () => {
+        req.result.close();
+        done(await Promise.all(all.result.map(async (blob, i) => {
+          const bitmap = await createImageBitmap(blob);
+          return {name: keys.result[i], type: blob.type, width: bitmap.width, height: bitmap.height};
+        })));
+      };
+    };
+  }));
+}
 
 test('Stage 1\'s first wall looks as it does on the desktop', {skip: !existsSync(desktop) && `no ${desktop}`},
   async () => {
