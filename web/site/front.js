@@ -254,6 +254,7 @@ class KeptPictures {
     canvas.height = 1280;
     this.view.paintPicture(canvas, recording);
     const entry = {source: canvas};
+    this.letGo(shelf, name);
     this.shelves[shelf].set(name, entry);
     if (shelf === 0) {
       this.view.changed = true;
@@ -281,6 +282,7 @@ class KeptPictures {
 
   remove(shelf, name) {
     if (!this.shelves[shelf]) return;
+    this.letGo(shelf, name);
     this.shelves[shelf].delete(name);
     if (shelf === 0) {
       this.view.changed = true;
@@ -289,6 +291,10 @@ class KeptPictures {
   }
 
   clear(shelf) { this.shelves[shelf]?.clear(); }
+
+  // A picture decoded at start holds its pixels until closed; the screen looks pictures up
+  // by name each time it draws, so nothing draws it after this.
+  letGo(shelf, name) { this.shelves[shelf].get(name)?.source.close?.(); }
 
   // Resolves once every picture kept so far is on its way to IndexedDB (for tests).
   async settled() { while (this.saving > 0) await new Promise((r) => setTimeout(r, 10)); }

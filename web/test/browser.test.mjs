@@ -110,16 +110,7 @@ describe('the save', () => {
   test('a damaged save is kept aside and a new one begins', async () => {
     const page = await openGame(browser, address, '?scene=Stage1');
     await page.evaluate(() => window.deguchi.saved());
-    await page.evaluate(() => new Promise((done, fail) => {
-      const req = indexedDB.open('deguchi');
-      req.onsuccess = () => {
-        const tx = req.result.transaction('save', 'readwrite');
-        tx.objectStore('save').put({not: 'ours'}, 'Save_Stage1_StartStage_Flg');
-        tx.objectStore('save').put(7, 'Save_Kept');
-        tx.oncomplete = () => { req.result.close(); done(); };
-        tx.onerror = () => fail(tx.error);
-      };
-    }));
+    await writeToDatabase(page, {save: [['Save_Stage1_StartStage_Flg', {not: 'ours'}], ['Save_Kept', 7]]});
     await page.reload();
     await page.waitForFunction(() => window.deguchi && window.deguchi.ready);
     assert.equal(await page.evaluate(() => window.deguchi.storage), 'damaged');
@@ -188,17 +179,7 @@ describe('the clue album', () => {
     const context = await browser.newContext(phone());
     const before = await context.newPage();
     await before.goto(address + 'icon.svg');
-    await before.evaluate(() => new Promise((done, fail) => {
-      const req = indexedDB.open('deguchi', 1);
-      req.onupgradeneeded = () => req.result.createObjectStore('save');
-      req.onsuccess = () => {
-        const tx = req.result.transaction('save', 'readwrite');
-        tx.objectStore('save').put(1, 'Save_Stage1_StartStage_Flg');
-        tx.objectStore('save').put('HintPaper', 'Save_Kept');
-        tx.oncomplete = () => { req.result.close(); done(); };
-        tx.onerror = () => fail(tx.error);
-      };
-    }));
+    await writeToDatabase(before, {save: [['Save_Stage1_StartStage_Flg', 1], ['Save_Kept', 'HintPaper']]}, 1);
     await before.close();
     const page = await openGame(browser, address, '?scene=Stage1', context);
     assert.equal(await page.evaluate(() => window.deguchi.storage), 'ok');
@@ -209,7 +190,47 @@ describe('the clue album', () => {
     assert.deepEqual((await keptInDatabase(page)).map((p) => p.name), ['Stage1_01']);
     await context.close();
   });
+
+  test('a damaged picture leaves the album and the database, and the save is not set aside', async () => {
+    const page = await openGame(browser, address, '?scene=Stage1');
+    await page.evaluate(() => window.deguchi.saved());
+    await writeToDatabase(page, {save: [['Album_Stage1', '1']], album: [['Stage1_01', '\x89PNG cut short']]});
+    await page.reload();
+    await page.waitForFunction(() => window.deguchi && window.deguchi.ready);
+    assert.equal(await page.evaluate(() => window.deguchi.storage), 'ok');
+    await waitFor(page, () => window.deguchi.object('AlbumCameraButton')?.shown || null);
+    assert.equal(await page.evaluate(() => window.deguchi.stored('Album_Stage1')), '');
+    assert.equal(await page.evaluate(() => window.deguchi.saved()), true);
+    assert.deepEqual(await page.evaluate(() => new Promise((done) => {
+      const req = indexedDB.open('deguchi');
+      req.onsuccess = () => {
+        const keys = req.result.transaction('album').objectStore('album').getAllKeys();
+        keys.onsuccess = () => { req.result.close(); done(keys.result); };
+      };
+    })), []);
+    await page.context().close();
+  });
 });
+
+// Writes records into the page's save as another program (or an older page) would: values
+// of `save` as they are, each of `album` as a PNG-typed blob of that text. With `version`
+// the database is opened at that version, its tables made if it is new.
+async function writeToDatabase(page, tables, version) {
+  await page.evaluate(([records, at]) => new Promise((done, fail) => {
+    const req = at ? indexedDB.open('deguchi', at) : indexedDB.open('deguchi');
+    req.onupgradeneeded = () => { for (const name of Object.keys(records)) req.result.createObjectStore(name); };
+    req.onsuccess = () => {
+      const tx = req.result.transaction(Object.keys(records), 'readwrite');
+      for (const [key, value] of records.save || []) tx.objectStore('save').put(value, key);
+      for (const [name, text] of records.album || []) {
+        tx.objectStore('album').put(new Blob([text], {type: 'image/png'}), name);
+      }
+      tx.oncomplete = () => { req.result.close(); done(); };
+      tx.onerror = () => fail(tx.error);
+    };
+    req.onerror = () => fail(req.error);
+  }), [tables, version]);
+}
 
 // The pictures in the page's IndexedDB, each decoded.
 async function keptInDatabase(page) {
