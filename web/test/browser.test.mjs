@@ -98,12 +98,17 @@ describe('the save', () => {
     const saved = await waitFor(page, () => window.deguchi.stored('Save_Stage1_arrayItem_0') || null);
     await waitFor(page, () => document.querySelector('#notice').hidden ? null : true);
     assert.match(await page.locator('#notice').innerText(), /空き容量/);
+    // A picture taken meanwhile waits with the rest.
+    await touch(page, 'AlbumCameraButton');
+    await waitFor(page, () => window.deguchi.stored('Album_Stage1') || null);
+    await page.evaluate(() => window.deguchiPage.pictures.settled());
     await page.evaluate(() => { IDBObjectStore.prototype.put = window.realPut; });
     await waitFor(page, () => document.querySelector('#notice').hidden || null);
     assert.equal(await page.evaluate(() => window.deguchi.saved()), true);
     await page.reload();
     await page.waitForFunction(() => window.deguchi && window.deguchi.ready);
     assert.equal(await page.evaluate(() => window.deguchi.stored('Save_Stage1_arrayItem_0')), saved);
+    assert.deepEqual((await keptInDatabase(page)).map((p) => p.name), ['Stage1_01']);
     await page.context().close();
   });
 
