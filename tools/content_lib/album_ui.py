@@ -176,8 +176,9 @@ STAGE_LEFT_OUT = ["ArrowRight", "ArrowLeft", "ArrowBack", "FieldImageHint", "Fie
                   "ItemSelectFrame", "ItemTextFrame", "ItemTextContent", "ItemCloseButton", "TapEffect", "AdBanner",
                   "fade_Object"]
 # The menu's and the hint's panels: they stop short of the top band, so the camera and album
-# buttons stand aside while one is on the screen.
+# buttons stand aside while one is on the screen; and the cover that locks the screen while a
+# sequence plays (the stage's title, a cut-in), under which no button takes a tap.
 STAGE_COVERED_BY = ["MenuOBJ_Base", "MenuPage_Reset", "MenuPage_Audio", "MenuPage_Home", "MenuPage_How2",
-                    "HintOBJ_Panel", "HintAnsFrame"]
+                    "HintOBJ_Panel", "HintAnsFrame", "AllCover"]
 # Objects made at run time: a scene file does not hold them.
 RUN_TIME_OBJECTS = {"AdBanner", TAP_RING}
