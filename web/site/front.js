@@ -25,7 +25,8 @@ class CanvasView {
     this.lastFont = '';
     this.scale = 1; this.ox = 0; this.oy = 0;
     this.recording = null;    // the draw calls of a kept picture being made
-    this.keptSource = () => null;  // name -> the kept picture to draw under "kept/<name>"
+    this.keptSource = () => null;  // name -> the kept picture to draw under "kept/<name>", null while it decodes
+    this.frames = 0;          // frames drawn on the screen so far
   }
 
   fit() {
@@ -52,11 +53,19 @@ class CanvasView {
     ctx.clip();
     ctx.imageSmoothingQuality = 'high';
     this.scale = scale; this.ox = ox; this.oy = oy;
+    this.frames++;
   }
 
   nameSprite(index, url) { this.sprites[index] = {url, img: null, state: url ? 'new' : 'failed', rasters: new Map()}; }
   // A sprite drawn from a kept picture, looked up each time it is drawn.
   nameKeptSprite(index, picture) { this.sprites[index] = {url: '', kept: picture, img: null, state: 'kept', rasters: new Map()}; }
+
+  // A kept picture let go of its pixels: so do the rasters made from it.
+  forgetKept(picture) {
+    for (const sprite of this.sprites) {
+      if (sprite && sprite.kept === picture) { sprite.img = null; sprite.rasters.clear(); }
+    }
+  }
 
   // The canvas transform that maps a w x h box (x right, y down, from its top-left corner)
   // placed by the game's transform (design space, y up, box centred) to device pixels.
@@ -130,7 +139,7 @@ class CanvasView {
     }
     if (sprite.state === 'kept') {
       const source = this.keptSource(sprite.kept);
-      if (!source) return;
+      if (!source) { sprite.img = null; sprite.rasters.clear(); return; }
       // A picture kept anew under the same name is rasterised anew.
       if (sprite.img !== source) { sprite.img = source; sprite.rasters.clear(); }
     } else {
@@ -215,35 +224,101 @@ class CanvasView {
   }
 }
 
-// The pictures the player keeps (the clue album). Each is drawn into a canvas of its own
-// at once, drawn again once every picture in it has arrived, and then saved as a PNG in
-// IndexedDB. Shelf 0 is the player's; shelf 1 holds a harness script's pictures while it
-// runs, never saved.
+// The pictures the player keeps (the clue album). Up to 36 pictures of 720x1280 would be
+// far too much for a phone to hold decoded, so a picture holds pixels only while it is
+// seen: each is kept as its PNG, decoded when it is first drawn, and let go of its pixels
+// once it has been off the screen for UNSEEN_MS. A picture kept this session is drawn into
+// a canvas of its own at once, drawn again once every picture in it has arrived, and made
+// into a PNG saved in IndexedDB; from then on it is like the others. Shelf 0 is the
+// player's; shelf 1 holds a harness script's pictures while it runs, never saved or shown.
+const UNSEEN_MS = 3000;
+const CHECKS_AT_ONCE = 4;  // pictures decoded at once at start, to see that they are whole
+
 class KeptPictures {
   constructor(view, store, log) {
     this.view = view;
     this.store = store;
     this.log = log;
-    this.shelves = [new Map(), new Map()];  // name -> {source: canvas or ImageBitmap}
+    // name -> {png: Blob or null, source: canvas or ImageBitmap or null, decoding,
+    //          seenFrame: the screen frame it was last drawn in, seenAt: when, in ms}
+    this.shelves = [new Map(), new Map()];
     this.saving = 0;
-    view.keptSource = (name) => this.shelves[0].get(name)?.source || null;
+    view.keptSource = (name) => this.source(name);
   }
 
-  // Decodes the pictures read from IndexedDB; resolves to [[name, whole]...]. A picture
-  // that does not decode, or is not of the game's size, is there but not whole.
+  // Checks the pictures read from IndexedDB; resolves to [[name, whole]...]. A picture
+  // that does not decode, or is not of the game's size, is there but not whole. Only the
+  // PNG is kept: its pixels are let go at once.
   async load(records) {
-    return Promise.all(records.map(async ([name, blob]) => {
-      try {
-        if (!(blob instanceof Blob)) throw new Error('it is not a picture');
-        const bitmap = await createImageBitmap(blob);
-        if (bitmap.width !== 720 || bitmap.height !== 1280) throw new Error(`it is ${bitmap.width}x${bitmap.height}`);
-        this.shelves[0].set(name, {source: bitmap});
-        return [name, true];
-      } catch (error) {
-        this.log(`deguchi: the kept picture ${name} cannot be shown (${error && error.message})`);
-        return [name, false];
+    const results = [];
+    let next = 0;
+    const checkNext = async () => {
+      while (next < records.length) {
+        const [name, png] = records[next++];
+        results.push([name, await this.check(name, png)]);
       }
-    }));
+    };
+    await Promise.all(Array.from({length: CHECKS_AT_ONCE}, checkNext));
+    return results;
+  }
+
+  async check(name, png) {
+    try {
+      if (!(png instanceof Blob)) throw new Error('it is not a picture');
+      const bitmap = await createImageBitmap(png);
+      const {width, height} = bitmap;
+      bitmap.close();
+      if (width !== 720 || height !== 1280) throw new Error(`it is ${width}x${height}`);
+      this.shelves[0].set(name, this.entry(png, null));
+      return true;
+    } catch (error) {
+      this.log(`deguchi: the kept picture ${name} cannot be shown (${error && error.message})`);
+      return false;
+    }
+  }
+
+  entry(png, source) { return {png, source, decoding: false, seenFrame: -1, seenAt: performance.now()}; }
+
+  // The player's picture to draw now, or null while it decodes (the screen is drawn again
+  // when it has).
+  source(name) {
+    const entry = this.shelves[0].get(name);
+    if (!entry) return null;
+    entry.seenFrame = this.view.frames;
+    if (!entry.source) this.decode(name, entry);
+    return entry.source;
+  }
+
+  decode(name, entry) {
+    if (entry.decoding || !entry.png) return;
+    entry.decoding = true;
+    this.view.loading++;
+    createImageBitmap(entry.png).then((bitmap) => {
+      if (this.shelves[0].get(name) === entry && !entry.source) {
+        entry.source = bitmap;
+        entry.seenAt = performance.now();
+      } else {
+        bitmap.close();
+      }
+    }, (error) => {
+      entry.png = null;  // not tried again each frame
+      this.log(`deguchi: the kept picture ${name} cannot be shown (${error && error.message})`);
+    }).finally(() => {
+      entry.decoding = false;
+      this.view.loading--;
+      this.view.changed = true;
+    });
+  }
+
+  // Called after each display frame. A picture on the screen now is seen; one that has not
+  // been for UNSEEN_MS lets go of its pixels, unless they are all there is of it (a
+  // picture whose PNG could not be made).
+  letGoUnseen(now) {
+    for (const [name, entry] of this.shelves[0]) {
+      if (!entry.source) continue;
+      if (entry.seenFrame === this.view.frames) entry.seenAt = now;
+      else if (entry.png && now - entry.seenAt >= UNSEEN_MS) this.letGo(0, name);
+    }
   }
 
   keep(shelf, name, painted) {
@@ -253,7 +328,7 @@ class KeptPictures {
     canvas.width = 720;
     canvas.height = 1280;
     this.view.paintPicture(canvas, recording);
-    const entry = {source: canvas};
+    const entry = this.entry(null, canvas);
     this.letGo(shelf, name);
     this.shelves[shelf].set(name, entry);
     if (shelf === 0) {
@@ -274,10 +349,11 @@ class KeptPictures {
       this.view.paintPicture(entry.source, recording);
       this.view.changed = true;
     }
-    const blob = await new Promise((resolve) => entry.source.toBlob(resolve, 'image/png'));
+    const png = await new Promise((resolve) => entry.source.toBlob(resolve, 'image/png'));
     if (this.shelves[0].get(name) !== entry) return;
-    if (!blob) { this.log(`deguchi: the kept picture ${name} cannot be made into a PNG; it lasts this session only`); return; }
-    this.store.putPicture(name, blob);
+    if (!png) { this.log(`deguchi: the kept picture ${name} cannot be made into a PNG; it lasts this session only`); return; }
+    entry.png = png;
+    this.store.putPicture(name, png);
   }
 
   remove(shelf, name) {
@@ -290,11 +366,30 @@ class KeptPictures {
     }
   }
 
-  clear(shelf) { this.shelves[shelf]?.clear(); }
+  clear(shelf) {
+    if (!this.shelves[shelf]) return;
+    for (const name of this.shelves[shelf].keys()) this.letGo(shelf, name);
+    this.shelves[shelf].clear();
+  }
 
-  // A picture decoded at start holds its pixels until closed; the screen looks pictures up
-  // by name each time it draws, so nothing draws it after this.
-  letGo(shelf, name) { this.shelves[shelf].get(name)?.source.close?.(); }
+  // Frees a picture's pixels (at once: the collector may take its time), and the rasters the
+  // screen made of them; the screen looks pictures up by name each time it draws, so it
+  // decodes the picture again when it is drawn again.
+  letGo(shelf, name) {
+    const entry = this.shelves[shelf].get(name);
+    if (!entry || !entry.source) return;
+    if (shelf === 0) this.view.forgetKept(name);
+    if (entry.source.close) entry.source.close();
+    else { entry.source.width = 0; entry.source.height = 0; }
+    entry.source = null;
+  }
+
+  // {pictures: the player's pictures holding pixels, rasters: the screen's rasters of them}.
+  pixelsHeld() {
+    const pictures = [...this.shelves[0].values()].filter((entry) => entry.source).length;
+    const rasters = this.view.sprites.reduce((sum, sprite) => sum + (sprite && sprite.kept ? sprite.rasters.size : 0), 0);
+    return {pictures, rasters};
+  }
 
   // Resolves once every picture kept so far is on its way to IndexedDB (for tests).
   async settled() { while (this.saving > 0) await new Promise((r) => setTimeout(r, 10)); }
@@ -346,6 +441,7 @@ function frame(now) {
   view.changed = false;
   const started = performance.now();
   const drew = Module._web_frame(dt, canvas.width, canvas.height, force ? 1 : 0);
+  pictures.letGoUnseen(now);
   if (drew) {
     if (timing.firstFrame === null) timing.firstFrame = performance.now();
     timing.frameTimes.push(performance.now() - started);
@@ -419,6 +515,9 @@ window.deguchi = {
     }
   },
   saved() { return pictures.settled().then(() => store.settled()); },
+  // How many of the player's kept pictures hold decoded pixels, and how many rasters of
+  // them the screen holds.
+  keptPixels() { return pictures.pixelsHeld(); },
   timing() {
     const times = timing.frameTimes.slice().sort((x, y) => x - y);
     const at = (q) => times.length ? times[Math.min(times.length - 1, Math.floor(q * times.length))] : null;

@@ -83,6 +83,7 @@ describe('the save', () => {
     await waitFor(page, () => window.deguchi.stored('Album_Stage1') || null);
     await touch(page, 'AlbumOpenButton');
     await waitFor(page, () => window.deguchi.object('AlbumThumb_01')?.shown || null);
+    await page.evaluate(() => window.deguchi.pictures());
     assert.ok(await page.evaluate(() => window.deguchiPage.view.keptSource('Stage1_01') !== null));
     await context.close();
   });
@@ -196,6 +197,47 @@ describe('the clue album', () => {
     await context.close();
   });
 
+  test('pictures hold pixels only while seen: none after a reload, the open album\'s thumbnails while shown, ' +
+       'none a while after it closes', async () => {
+    const page = await openGame(browser, address, '?scene=Stage1');
+    for (const taken of ['1', '1,2', '1,2,3']) {
+      await touch(page, 'ArrowRight');
+      await touch(page, 'AlbumCameraButton');
+      await waitFor(page, (list) => window.deguchi.stored('Album_Stage1') === list || null, taken);
+    }
+    assert.equal(await page.evaluate(() => window.deguchi.saved()), true);
+    // Pictures kept this session let go of their canvases too, once saved and unseen.
+    const none = {pictures: 0, rasters: 0};
+    const unseen = () => page.waitForFunction(() => {
+      const held = window.deguchi.keptPixels();
+      return held.pictures === 0 && held.rasters === 0;
+    }, null, {timeout: 20000});
+    await unseen();
+
+    await page.reload();
+    await page.waitForFunction(() => window.deguchi && window.deguchi.ready);
+    await page.evaluate(() => window.deguchi.pictures());
+    assert.deepEqual(await page.evaluate(() => window.deguchi.keptPixels()), none);
+
+    // Shown, let go, and shown again once decoded anew.
+    for (let visit = 0; visit < 2; visit++) {
+      await touch(page, 'AlbumOpenButton');
+      await waitFor(page, () => window.deguchi.object('AlbumThumb_03')?.shown || null);
+      await page.evaluate(() => window.deguchi.pictures());
+      assert.equal((await page.evaluate(() => window.deguchi.keptPixels())).pictures, 3);
+      for (const thumb of ['AlbumThumb_01_Picture', 'AlbumThumb_02_Picture', 'AlbumThumb_03_Picture']) {
+        const colour = await meanOnScreen(page, thumb);
+        assert.ok(Math.max(...colour) > 40, `${thumb} is dark: ${colour}`);
+      }
+      await touch(page, 'AlbumClose');
+      await waitFor(page, () => window.deguchi.object('AlbumPanel')?.shown === false || null);
+      // Seen a moment ago: still held.
+      assert.equal((await page.evaluate(() => window.deguchi.keptPixels())).pictures, 3);
+      await unseen();
+    }
+    await page.context().close();
+  });
+
   test('a damaged picture leaves the album and the database, and the save is not set aside', async () => {
     const page = await openGame(browser, address, '?scene=Stage1');
     await page.evaluate(() => window.deguchi.saved());
@@ -216,6 +258,19 @@ describe('the clue album', () => {
     await page.context().close();
   });
 });
+
+// The mean colour of a square of the screen about the middle of a named object.
+async function meanOnScreen(page, name, size = 10) {
+  return page.evaluate(([objectName, side]) => {
+    const spot = window.deguchi.object(objectName);
+    const ratio = window.devicePixelRatio;
+    const data = window.deguchiPage.view.ctx.getImageData(Math.round(spot.x * ratio - side / 2),
+      Math.round(spot.y * ratio - side / 2), side, side).data;
+    const sum = [0, 0, 0];
+    for (let i = 0; i < data.length; i += 4) for (let c = 0; c < 3; c++) sum[c] += data[i + c];
+    return sum.map((v) => v / (data.length / 4));
+  }, [name, size]);
+}
 
 // Writes records into the page's save as another program (or an older page) would: values
 // of `save` as they are, each of `album` as a PNG-typed blob of that text. With `version`
