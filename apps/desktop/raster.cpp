@@ -7,11 +7,13 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <algorithm>
 #include <memory>
 #include <fstream>
+#include <string_view>
 #include <vector>
 
 #include "platform/log.h"
@@ -189,6 +191,50 @@ SDL_Surface* load_image(const fs::path& file, std::string* error) {
     SDL_FreeSurface(loaded);
     if (!converted && error) *error = file.string() + ": " + SDL_GetError();
     return converted;
+}
+
+std::optional<std::pair<int, int>> png_size(const fs::path& file) {
+    unsigned char head[24];
+    std::ifstream in(file, std::ios::binary);
+    if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return std::nullopt;
+    static constexpr unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (!std::equal(std::begin(kSignature), std::end(kSignature), head) || std::string_view(reinterpret_cast<char*>(head + 12), 4) != "IHDR")
+        return std::nullopt;
+    auto be32 = [&](int at) {
+        return static_cast<int>((std::uint32_t{head[at]} << 24) | (std::uint32_t{head[at + 1]} << 16) |
+                                (std::uint32_t{head[at + 2]} << 8) | head[at + 3]);
+    };
+    const int w = be32(16), h = be32(20);
+    if (w <= 0 || h <= 0) return std::nullopt;
+    return std::pair{w, h};
+}
+
+SDL_Surface* halve_image(const SDL_Surface* surface) {
+    if (!surface || surface->format->format != SDL_PIXELFORMAT_ARGB8888 || surface->w < 2 || surface->h < 2)
+        return nullptr;
+    const int w = surface->w / 2, h = surface->h / 2;
+    SDL_Surface* half = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!half) return nullptr;
+    auto row_of = [](const SDL_Surface* s, int y) {
+        return reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) +
+                                                      static_cast<std::ptrdiff_t>(y) * s->pitch);
+    };
+    for (int y = 0; y < h; ++y) {
+        const std::uint32_t* upper = row_of(surface, 2 * y);
+        const std::uint32_t* lower = row_of(surface, 2 * y + 1);
+        auto* out = const_cast<std::uint32_t*>(row_of(half, y));
+        for (int x = 0; x < w; ++x) {
+            const std::uint32_t four[] = {upper[2 * x], upper[2 * x + 1], lower[2 * x], lower[2 * x + 1]};
+            std::uint32_t mixed = 0;
+            for (int shift = 0; shift < 32; shift += 8) {
+                std::uint32_t sum = 2;  // rounds to nearest
+                for (std::uint32_t p : four) sum += (p >> shift) & 0xFF;
+                mixed |= (sum / 4) << shift;
+            }
+            out[x] = mixed;
+        }
+    }
+    return half;
 }
 
 fs::path RasterDiskCache::default_folder() {

@@ -46,6 +46,17 @@ std::uint8_t to_byte(float v) { return static_cast<std::uint8_t>(std::lround(std
 
 float column_length(float x, float y) { return std::sqrt(x * x + y * y); }
 
+// How many times an image can be halved and still have a pixel for every pixel it covers
+// on the screen: an album thumbnail holds a sixteenth of its picture's pixels, not all.
+int image_halvings(Vec2 natural, Vec2 on_screen) {
+    constexpr int kMostHalvings = 4;
+    int halvings = 0;
+    while (halvings < kMostHalvings && natural.x / static_cast<float>(2 << halvings) >= on_screen.x &&
+           natural.y / static_cast<float>(2 << halvings) >= on_screen.y)
+        ++halvings;
+    return halvings;
+}
+
 }  // namespace
 
 struct Renderer::SpriteSource {
@@ -450,6 +461,8 @@ Renderer::SpriteSource* Renderer::source_for(const std::string& id) {
         }
     } else {
         source->kind = SpriteSource::Kind::Image;
+        if (const auto size = png_size(*file))
+            source->natural_size = {static_cast<float>(size->first), static_cast<float>(size->second)};
     }
     if (file) source->file = *file;
     return sources_.emplace(id, std::move(source)).first->second.get();
@@ -512,11 +525,16 @@ std::optional<RasterPart> Renderer::visible_part(const ScreenQuad& quad, int ras
 }
 
 Renderer::SpriteTexture* Renderer::texture_for(const std::string& id, SpriteSource& source, float pixels_per_unit,
-                                               const ScreenQuad& quad) {
+                                               Vec2 on_screen, const ScreenQuad& quad) {
     int width = 0, height = 0;
     std::string key = id;
     std::optional<RasterPart> part;
     std::string whole_key;
+    int halvings = 0;
+    if (source.kind == SpriteSource::Kind::Image && source.natural_size.x > 0) {
+        halvings = image_halvings(source.natural_size, on_screen);
+        if (halvings > 0) key += "@/" + std::to_string(1 << halvings);
+    }
     if (source.kind == SpriteSource::Kind::Svg) {
         float scale = raster_scale_bucket(pixels_per_unit);
         if (scale <= 0) return nullptr;
@@ -561,6 +579,12 @@ Renderer::SpriteTexture* Renderer::texture_for(const std::string& id, SpriteSour
         } else {
             surface = load_image(source.file, &error);
             if (surface) ++stats_.images_decoded;
+            for (int i = 0; surface && i < halvings; ++i) {
+                SDL_Surface* half = halve_image(surface);
+                if (!half) break;
+                SDL_FreeSurface(surface);
+                surface = half;
+            }
         }
         SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(target_, surface) : nullptr;
         if (surface && !texture) error = std::string("SDL could not make a texture: ") + SDL_GetError();
@@ -654,7 +678,7 @@ Renderer::SpriteTexture* Renderer::sprite_texture(const DrawSprite& sprite, cons
         pixels_per_unit = std::max(on_screen_w / source->natural_size.x, on_screen_h / source->natural_size.y);
     else if (on_screen_w <= 0 && on_screen_h <= 0)
         return nullptr;
-    return texture_for(sprite.sprite, *source, pixels_per_unit, quad);
+    return texture_for(sprite.sprite, *source, pixels_per_unit, {on_screen_w, on_screen_h}, quad);
 }
 
 bool Renderer::ensure_font() {

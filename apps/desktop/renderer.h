@@ -111,7 +111,7 @@ private:
     const SteadyCopy* steady_copy(const std::string& texture_key, SDL_Texture* texture, int texture_w, int texture_h,
                                   const ScreenQuad& quad, Tint tint, int* at_x, int* at_y);
     SpriteSource* source_for(const std::string& id);
-    SpriteTexture* texture_for(const std::string& id, SpriteSource& source, float pixels_per_unit,
+    SpriteTexture* texture_for(const std::string& id, SpriteSource& source, float pixels_per_unit, Vec2 on_screen,
                                const ScreenQuad& quad);
     // The part of a raster of raster_w x raster_h to make for drawing it on `quad`, with
     // *seen set to what this frame needs of it; nullopt: the whole raster.

@@ -279,5 +279,22 @@ TEST_F(PictureFolderTest, TheRendererDrawsAKeptPictureAndTheNewOneAfterItIsTaken
     EXPECT_EQ(drawn_middle("Stage1_02"), kWhitePixel);
 }
 
+TEST_F(PictureFolderTest, AThumbnailHoldsOnlyThePixelsItShows) {
+    ASSERT_TRUE(folder_->keep("Stage1_01", kSquareTopLeft));
+    // An album thumbnail: about a sixth of the picture across, in the middle of the screen.
+    FrameOutput frame;
+    frame.draw_list = {sprite(kept_picture_sprite("Stage1_01"), {}, {126, 224})};
+    std::string error;
+    const std::size_t held_before = offscreen_->renderer().stats().sprite_texture_bytes;  // what painting it left
+    ASSERT_TRUE(offscreen_->render(frame, &error)) << error;
+    EXPECT_LE(offscreen_->renderer().stats().sprite_texture_bytes, held_before + std::size_t{180} * 320 * 4);
+    // Still the picture: white, with the blue square in its top left corner.
+    EXPECT_EQ(pixel_at(offscreen_->surface(), 360, 640), kWhitePixel);
+    EXPECT_EQ(pixel_at(offscreen_->surface(), 314, 545), kBluePixel);
+    // Shown whole, it is drawn from all of its pixels again.
+    EXPECT_EQ(drawn_middle("Stage1_01"), kWhitePixel);
+    EXPECT_EQ(pixel_at(offscreen_->surface(), 100, 100), kBluePixel);
+}
+
 }  // namespace
 }  // namespace deguchi::desktop
