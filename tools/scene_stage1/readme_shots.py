@@ -23,6 +23,7 @@ PICKS = [
     ("tests/scripts/stage1/screenshots.script", "remote_tank_panel_half.png", "remote_room.png"),
     ("tests/scripts/stage2/screenshots.script", "tank_wall0.png", "stage2_tank_room.png"),
     ("tests/scripts/stage3/screenshots.script", "wall1.png", "stage3_pier.png"),
+    ("tests/scripts/album/album.script", "album_pin.png", "album_pin.png"),
 ]
 
 
