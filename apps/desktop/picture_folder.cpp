@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fstream>
 
+#include "platform/content.h"
 #include "platform/log.h"
 
 namespace deguchi::desktop {
@@ -19,13 +20,8 @@ namespace {
 // What a temporary picture is called until it is complete.
 constexpr const char* kPartialSuffix = ".partial";
 
-constexpr std::array<unsigned char, 8> kPngSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 // The IEND chunk: no data, its type, its CRC.
 constexpr std::array<unsigned char, 12> kPngEnd = {0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xAE, 0x42, 0x60, 0x82};
-
-std::uint32_t big_endian(const unsigned char* at) {
-    return (std::uint32_t{at[0]} << 24) | (std::uint32_t{at[1]} << 16) | (std::uint32_t{at[2]} << 8) | at[3];
-}
 
 // Writes the whole of `bytes` to `path` and makes it durable; false with *error naming
 // what failed (a full disk shows here, at the write, the flush or the close).
@@ -61,16 +57,10 @@ bool write_whole_file(const fs::path& path, const std::vector<unsigned char>& by
 }  // namespace
 
 bool is_whole_png(const fs::path& file, int width, int height) {
+    const std::optional<Vec2> size = png_size(file);
+    if (!size || size->x != static_cast<float>(width) || size->y != static_cast<float>(height)) return false;
     std::ifstream in(file, std::ios::binary);
     if (!in) return false;
-    // Signature, then the IHDR chunk: its length (13), type, width and height.
-    std::array<unsigned char, 24> head{};
-    if (!in.read(reinterpret_cast<char*>(head.data()), head.size())) return false;
-    if (!std::equal(kPngSignature.begin(), kPngSignature.end(), head.begin())) return false;
-    if (big_endian(&head[8]) != 13 || std::memcmp(&head[12], "IHDR", 4) != 0) return false;
-    if (big_endian(&head[16]) != static_cast<std::uint32_t>(width) ||
-        big_endian(&head[20]) != static_cast<std::uint32_t>(height))
-        return false;
     std::array<unsigned char, kPngEnd.size()> tail{};
     // The header chunk (25 bytes with its CRC) and at least one more before the end.
     in.seekg(0, std::ios::end);

@@ -193,22 +193,6 @@ SDL_Surface* load_image(const fs::path& file, std::string* error) {
     return converted;
 }
 
-std::optional<std::pair<int, int>> png_size(const fs::path& file) {
-    unsigned char head[24];
-    std::ifstream in(file, std::ios::binary);
-    if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return std::nullopt;
-    static constexpr unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    if (!std::equal(std::begin(kSignature), std::end(kSignature), head) || std::string_view(reinterpret_cast<char*>(head + 12), 4) != "IHDR")
-        return std::nullopt;
-    auto be32 = [&](int at) {
-        return static_cast<int>((std::uint32_t{head[at]} << 24) | (std::uint32_t{head[at + 1]} << 16) |
-                                (std::uint32_t{head[at + 2]} << 8) | head[at + 3]);
-    };
-    const int w = be32(16), h = be32(20);
-    if (w <= 0 || h <= 0) return std::nullopt;
-    return std::pair{w, h};
-}
-
 SDL_Surface* halve_image(const SDL_Surface* surface) {
     if (!surface || surface->format->format != SDL_PIXELFORMAT_ARGB8888 || surface->w < 2 || surface->h < 2)
         return nullptr;

@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <utility>
 
 #include "platform/math_types.h"
 
@@ -51,8 +50,6 @@ SDL_Surface* rasterise_svg_part(const std::filesystem::path& file, int width, in
 
 // Any format SDL_image reads (PNG in practice).
 SDL_Surface* load_image(const std::filesystem::path& file, std::string* error);
-// A PNG's size from its header, without decoding it; nullopt when it is no PNG.
-std::optional<std::pair<int, int>> png_size(const std::filesystem::path& file);
 // The surface at half its width and height, each pixel the mean of the four it stands
 // for (an odd last row or column is dropped); the caller frees both.
 SDL_Surface* halve_image(const SDL_Surface* surface);

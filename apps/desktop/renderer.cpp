@@ -461,8 +461,7 @@ Renderer::SpriteSource* Renderer::source_for(const std::string& id) {
         }
     } else {
         source->kind = SpriteSource::Kind::Image;
-        if (const auto size = png_size(*file))
-            source->natural_size = {static_cast<float>(size->first), static_cast<float>(size->second)};
+        if (const auto size = png_size(*file)) source->natural_size = *size;
     }
     if (file) source->file = *file;
     return sources_.emplace(id, std::move(source)).first->second.get();

@@ -1,7 +1,11 @@
 #include "platform/content.h"
 
-#include <fstream>
+#include <algorithm>
 #include <cctype>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <string_view>
 #include <cstdlib>
 #include <sstream>
 
@@ -65,6 +69,24 @@ std::optional<Vec2> svg_size_from_head(const std::string& head) {
     return std::nullopt;
 }
 
+std::optional<Vec2> png_size(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    unsigned char header[24] = {};
+    in.read(reinterpret_cast<char*>(header), sizeof header);
+    static constexpr unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (in.gcount() != sizeof header || !std::equal(std::begin(kSignature), std::end(kSignature), header))
+        return std::nullopt;
+    auto be32 = [&](int at) {
+        return (std::uint32_t{header[at]} << 24) | (std::uint32_t{header[at + 1]} << 16) |
+               (std::uint32_t{header[at + 2]} << 8) | header[at + 3];
+    };
+    // The first chunk is the 13-byte header with the width and height.
+    if (be32(8) != 13 || std::string_view(reinterpret_cast<const char*>(header + 12), 4) != "IHDR") return std::nullopt;
+    const std::uint32_t w = be32(16), h = be32(20);
+    if (w == 0 || h == 0 || w > 0x7fffffff || h > 0x7fffffff) return std::nullopt;
+    return Vec2{static_cast<float>(w), static_cast<float>(h)};
+}
+
 namespace {
 
 // Only the opening <svg ...> tag is needed: read until it closes, 4 KiB at the most.
@@ -78,17 +100,6 @@ std::optional<Vec2> svg_size(const fs::path& file) {
         if (tag != std::string::npos && head.find('>', tag) != std::string::npos) break;
     }
     return svg_size_from_head(head);
-}
-
-std::optional<Vec2> png_size(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    unsigned char header[24] = {};
-    in.read(reinterpret_cast<char*>(header), sizeof header);
-    if (in.gcount() != sizeof header || header[1] != 'P' || header[2] != 'N' || header[3] != 'G') return std::nullopt;
-    auto be32 = [&](int at) {
-        return static_cast<float>((header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) | header[at + 3]);
-    };
-    return Vec2{be32(16), be32(20)};
 }
 
 }  // namespace

@@ -76,5 +76,7 @@ private:
 // The natural size of an SVG from the start of its text: the <svg> tag's width and
 // height, else its viewBox; nullopt when neither gives a positive size.
 std::optional<Vec2> svg_size_from_head(const std::string& head);
+// A PNG's pixel size from its header, without decoding it; nullopt when it is no PNG.
+std::optional<Vec2> png_size(const std::filesystem::path& file);
 
 }  // namespace deguchi
