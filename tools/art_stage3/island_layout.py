@@ -183,6 +183,7 @@ BIRD_BUTTONS = [(-150, 10, 150, 150), (150, 10, 150, 150)]
 WIDE_PIECES = {
     "wide_wall0_loose_stone": (150, 875, 170, 120),   # the loose stone before the big one
     "wide_wall0_loose_stone_slid": (237, 893, 170, 120),  # the same stone slid aside, off its hollow
+    "wide_wall0_beacon": (219, 920, 32, 36),           # the beacon in the hollow, once the stone is off it
     "wide_wall1_box2_open": (168, 556, 70, 64),        # wall 1: the palm's upper box, its compartment open
     "wide_wall1_box1_open": (160, 756, 84, 74),        # ... the lower box's
     "wide_boat_ladder": (28, 764, 134, 252),          # the boarding ladder on the boat's side

@@ -1,5 +1,6 @@
-"""The walls' own pictures of what their close-ups change: the loose stone, the boat's
-ladder, the left door's panel, the right door's leaf and iron box, the falling coconut.
+"""The walls' own pictures of what their close-ups change: the loose stone and the beacon
+under it, the boat's ladder, the left door's panel, the right door's leaf and iron box, the
+falling coconut.
 Each is drawn in the wall's picture coordinates, so the wall's picture and the piece laid
 over it line up; the wall draws the other state (a bare recess, an open doorway) under it.
 """
@@ -11,6 +12,11 @@ PIECES = LAY.WIDE_PIECES
 
 def loose_stone(x=235, y=930, id="wls"):
     return O.rock(x, y, 90, 56, id, col="#8d8a82", seed=9)
+
+
+def beacon_in_hollow():
+    """The beacon as it lies in the hollow, small: an orange case with its red button."""
+    return R(223, 924, 24, 28, "#f08a24", 5, "#6b3a10", 1.5) + C(235, 942, 4.5, "#d8322a", "#6b1410", 1)
 
 
 def boat_ladder(lx, ly):
@@ -90,6 +96,7 @@ def open_flap(box, leaf_col):
 DRAW = {
     "wide_wall0_loose_stone": (loose_stone, "wall 0: the loose stone lying before the big one"),
     "wide_wall0_loose_stone_slid": (lambda: loose_stone(322, 948, "wlss"), "wall 0: the loose stone slid aside off its hollow"),
+    "wide_wall0_beacon": (beacon_in_hollow, "wall 0: the beacon in the hollow the loose stone covered"),
     "wide_wall1_box2_open": (lambda: open_flap(LAY.WALL1_BOX_SLOTS["box2"], "#8b5e34"), "wall 1: the palm's upper box, its compartment open"),
     "wide_wall1_box1_open": (lambda: open_flap(LAY.WALL1_BOX_SLOTS["box1"], "#8b5e34"), "wall 1: the palm's lower box, its compartment open"),
     "wide_boat_ladder": (lambda: boat_ladder(*vp(*LAY.BOAT_LADDER[:2])), "Panel1_Boat: the boarding ladder on the boat's side"),

@@ -169,6 +169,14 @@ class Play(Script):
         if self.shooting:
             self.screenshot("%s.png" % name)
 
+    def wide_shot(self, opener, name):
+        """Screenshots only: the wall a close-up belongs to, seen from where `opener` can be
+        tapped, so a change made in the close-up is looked at from afar too (the next step
+        walks back where it needs to)."""
+        if self.shooting:
+            self.reach(opener)
+            self.shot(name)
+
     # ---- the in-game menu ----
     def menu_round(self):
         """Screenshots only: the menu, its how-to-play page and the hint panel, each

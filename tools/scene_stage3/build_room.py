@@ -102,6 +102,7 @@ def closeup(name, wall, level, kids=(), active=None, under=()):
 # object it follows is shown ("shown") or hidden ("hidden"): (picture, followed, when).
 WIDE_FOLLOWS = [
     # The loose stone: gone once taken (its holder), at rest until slid, then aside.
+    ("Panel0_BeaconFar", "Field_Item_Beacon", "shown"),
     ("Panel0_LooseStoneFar", "Field_Item_Stone", "shown"),
     ("Panel0_LooseStone", "OnClick_Panel0_StoneObject", "shown"),
     ("Panel0_LooseStoneSlid", "OnClick_Panel0_StoneItemStone", "shown"),
@@ -154,6 +155,7 @@ def wall0():
     rest = LAY.STONE0_REST
     return [
         view("Panel0", 0, 0, "walls/wall0", [
+            wide_piece("Panel0_BeaconFar", "wide_wall0_beacon"),
             holder("Panel0_LooseStoneFar", kids=[
                 wide_piece("Panel0_LooseStone", "wide_wall0_loose_stone"),
                 wide_piece("Panel0_LooseStoneSlid", "wide_wall0_loose_stone_slid"),

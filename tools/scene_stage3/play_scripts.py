@@ -238,6 +238,7 @@ def beacon_wood_box_stone(p):
     p.expect("Field_Item_Beacon", "visible", "true")
     p.expect("Field_Item_Stone", "pos", 64.5, -180)
     p.shot("cu_big_stone_slid")
+    p.wide_shot("OnClick_Panel0_Stone", "wall0_stone_slid")
     p.pick("Beacon")
     p.relaunch("with the beacon taken: the loose stone stays slid aside over an empty hollow",
                "reach OnClick_Panel0_StoneItemStone", "expect Field_Item_Stone pos 64.5 -180",
@@ -301,6 +302,7 @@ def scope_part(p):
     p.solved("Yashinoki_Box2")
     p.expect("Yashinoki_Box2_Panel_Open", "alpha", 1)
     p.shot("cu_palm_upper_box_open")
+    p.wide_shot("OnClick_Panel1_Yashinoki", "wall1_palm_boxes_open")
     p.pick("ScopePart")
     p.comment("The eyepiece into the scope's view.")
     p.view("Scope")
