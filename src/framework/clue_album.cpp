@@ -14,7 +14,7 @@
 #include "platform/picture_keeper.h"
 #include "platform/scene.h"
 #include "platform/tween.h"
-#include "shell/sound_managers.h"
+#include "shell/sound_manager.h"
 
 namespace deguchi {
 
@@ -58,14 +58,6 @@ std::string join_slots(const std::vector<int>& slots) {
     std::string out;
     for (int slot : slots) out += (out.empty() ? "" : ",") + std::to_string(slot);
     return out;
-}
-
-// The stage managers' switch; the remote room's manager has none and always plays.
-template <class... Managers>
-bool effects_switched_off(Object& manager) {
-    bool off = false;
-    ((off = off || (manager.controller<Managers>() && manager.controller<Managers>()->SE_flg != 0)), ...);
-    return off;
 }
 
 }  // namespace
@@ -297,10 +289,8 @@ void ClueAlbum::shutter() {
             if (Object* f = flash_ref.get()) f->set_active(false);
         }));
     }
-    Object* manager = find("AudioManager");
-    if (manager && effects_switched_off<AudioManager_Stage1, AudioManager_Stage2, AudioManager_Stage3,
-                                        AudioManagerRemot>(*manager))
-        return;
+    // The player's effects switch silences the shutter as it does every other effect.
+    if (auto* sounds = find_controller<SoundManager>("AudioManager"); sounds && !sounds->effects_on()) return;
     if (AudioSource* source = object().audio()) source->play_one_shot();
 }
 

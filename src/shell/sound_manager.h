@@ -27,6 +27,8 @@ public:
     virtual void OuterAudioManagerSE(const std::string& name) = 0;
     // The menu's sound switches: "BGM" or "Effect". The remote room has none.
     virtual void MenuAudioControll(const std::string& /*mode*/) {}
+    // Whether the player has sound effects on (sounds a scene plays itself follow it too).
+    virtual bool effects_on() const { return true; }
 };
 
 enum class SoundPlay : std::uint8_t {
@@ -117,6 +119,7 @@ public:
         if (SE_flg != 0) return;
         this->play_from_table(name);
     }
+    bool effects_on() const override { return SE_flg == 0; }
 
     void MenuAudioControll(const std::string& mode) override {
         if (mode == "BGM") {
