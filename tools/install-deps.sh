@@ -6,7 +6,7 @@ packages=(
   build-essential cmake ninja-build pkg-config python3
   nlohmann-json3-dev libsqlite3-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  librsvg2-dev libcairo2-dev libfontconfig-dev fonts-noto-cjk
+  librsvg2-dev libcairo2-dev libfontconfig-dev libpng-dev fonts-noto-cjk
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libc++-14-dev libc++abi-14-dev
   emscripten chromium python3-fonttools woff2 opus-tools

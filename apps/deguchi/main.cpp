@@ -4,6 +4,9 @@
 #include <iostream>
 #include <string>
 #include <vector>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "headless.h"
 #include "media_module.h"
@@ -11,6 +14,14 @@
 
 int main(int argc, char** argv) {
     using namespace deguchi::app;
+#if defined(__GLIBC__)
+    // Pictures come and go in blocks of megabytes. Left to itself glibc raises its mmap
+    // threshold to the largest block freed and then keeps such blocks in the heap, where
+    // a later smaller one cannot reuse them: a run of hundreds of screenshots grew by
+    // tens of megabytes that way. Fixed, every block from a quarter of a megabyte up is
+    // mapped on its own and goes back to the system when freed.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     const std::vector<std::string> args(argv + 1, argv + argc);
     ParseResult parsed = parse_options(args);
     if (!parsed.error.empty()) {

@@ -79,13 +79,13 @@ std::optional<FontFace> find_japanese_font(std::string* error) {
     return std::nullopt;
 }
 
-FontSet::FontSet(FontFace face, std::size_t open_sizes) : face_(std::move(face)), open_sizes_(std::max<std::size_t>(1, open_sizes)) {
+FontSet::FontSet(FontFace face) : face_(std::move(face)) {
     ttf_ready_ = TTF_Init() == 0;
     if (!ttf_ready_) log::error(std::string("SDL_ttf could not start: ") + TTF_GetError());
 }
 
 FontSet::~FontSet() {
-    for (auto& [size, font] : fonts_) TTF_CloseFont(font);
+    if (font_) TTF_CloseFont(font_);
     if (ttf_ready_) TTF_Quit();
 }
 
@@ -96,31 +96,31 @@ int FontSet::eighths_of_pixel(float pixels) {
 TTF_Font* FontSet::at_pixel_size(float wanted) {
     if (!ttf_ready_) return nullptr;
     const int pixels = eighths_of_pixel(wanted);
-    last_used_[pixels] = ++use_counter_;
-    if (auto it = fonts_.find(pixels); it != fonts_.end()) return it->second;
+    if (font_ && pixels == font_eighths_) return font_;
     // A 1 pt font at 72 dpi is 1 px per em, so the dpi sets the size in fine steps
     // where a whole point size could only give whole pixels.
     const unsigned dpi = static_cast<unsigned>(pixels) * 9;  // 72 dpi per pixel, in eighths
-    TTF_Font* font = TTF_OpenFontIndexDPI(face_.file.c_str(), 1, face_.index, dpi, dpi);
-    if (!font) {
+    if (font_) {
+        if (TTF_SetFontSizeDPI(font_, 1, dpi, dpi) == 0) {
+            font_eighths_ = pixels;
+            return font_;
+        }
+        log::error("cannot set the font " + face_.file.string() + " to " + std::to_string(pixels / 8.0) +
+                   " px: " + TTF_GetError());
+        return nullptr;
+    }
+    font_ = TTF_OpenFontIndexDPI(face_.file.c_str(), 1, face_.index, dpi, dpi);
+    if (!font_) {
         if (!open_failed_logged_)
             log::error("cannot open the font " + face_.file.string() + ": " + TTF_GetError());
         open_failed_logged_ = true;
-        last_used_.erase(pixels);
         return nullptr;
     }
     // Light hinting with subpixel positions keeps advances fractional, so a line's
     // width scales with the window and lines break the same at every size.
-    TTF_SetFontHinting(font, TTF_HINTING_LIGHT_SUBPIXEL);
-    fonts_[pixels] = font;
-    while (fonts_.size() > open_sizes_) {
-        auto oldest = std::min_element(last_used_.begin(), last_used_.end(),
-                                       [](auto& x, auto& y) { return x.second < y.second; });
-        TTF_CloseFont(fonts_[oldest->first]);
-        fonts_.erase(oldest->first);
-        last_used_.erase(oldest);
-    }
-    return font;
+    TTF_SetFontHinting(font_, TTF_HINTING_LIGHT_SUBPIXEL);
+    font_eighths_ = pixels;
+    return font_;
 }
 
 }  // namespace deguchi::desktop

@@ -3,7 +3,6 @@
 // and opened with SDL_ttf at the pixel sizes the renderer asks for.
 
 #include <filesystem>
-#include <map>
 #include <optional>
 #include <string>
 
@@ -23,28 +22,27 @@ std::optional<FontFace> find_japanese_font(std::string* error);
 
 class FontSet {
 public:
-    // Sizes stay open while the text of a scene uses them; a scale tween can ask for
-    // many, so at most `open_sizes` are kept, the least recently used closed first.
-    explicit FontSet(FontFace face, std::size_t open_sizes = 12);
+    // One face is opened and set to each size asked for in turn: every open face holds
+    // the whole font's tables (a megabyte for a CJK font), and the renderer keeps what it
+    // draws with it as textures anyway.
+    explicit FontSet(FontFace face);
     ~FontSet();
     FontSet(const FontSet&) = delete;
     FontSet& operator=(const FontSet&) = delete;
 
     const FontFace& face() const { return face_; }
     // The font at a size of `pixels` per em, to an eighth of a pixel, so that text
-    // keeps its proportions (and its line breaks) at any window size. nullptr when
-    // the file can't be opened (logged once).
+    // keeps its proportions (and its line breaks) at any window size; valid until the
+    // next call. nullptr when the file can't be opened (logged once).
     _TTF_Font* at_pixel_size(float pixels);
     static int eighths_of_pixel(float pixels);
 
 private:
     FontFace face_;
-    std::size_t open_sizes_;
     bool ttf_ready_ = false;
     bool open_failed_logged_ = false;
-    std::map<int, _TTF_Font*> fonts_;
-    std::map<int, unsigned long> last_used_;
-    unsigned long use_counter_ = 0;
+    _TTF_Font* font_ = nullptr;
+    int font_eighths_ = 0;  // the size it is set to
 };
 
 }  // namespace deguchi::desktop

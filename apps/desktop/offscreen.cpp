@@ -1,7 +1,6 @@
 #include "desktop/offscreen.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cerrno>
 #include <cstring>
@@ -10,46 +9,10 @@
 
 namespace deguchi::desktop {
 
-namespace {
-
-// An SDL stream that appends everything written to it to a byte vector, so the PNG is
-// made in memory and its writing to the file can be checked to the last byte (SDL_image
-// writing straight to a file reports success even when the disk is full).
-SDL_RWops* open_memory_sink(std::vector<unsigned char>& bytes) {
-    SDL_RWops* rw = SDL_AllocRW();
-    if (!rw) return nullptr;
-    rw->type = SDL_RWOPS_UNKNOWN;
-    rw->hidden.unknown.data1 = &bytes;
-    rw->size = [](SDL_RWops* self) -> Sint64 {
-        return static_cast<Sint64>(static_cast<std::vector<unsigned char>*>(self->hidden.unknown.data1)->size());
-    };
-    rw->seek = [](SDL_RWops* self, Sint64 offset, int whence) -> Sint64 {
-        const auto size = static_cast<Sint64>(static_cast<std::vector<unsigned char>*>(self->hidden.unknown.data1)->size());
-        // Only "where am I" is answered: the PNG writer never moves back.
-        if (offset == 0 && (whence == RW_SEEK_CUR || whence == RW_SEEK_END)) return size;
-        return SDL_SetError("the PNG memory sink cannot seek");
-    };
-    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
-    rw->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
-        auto* out = static_cast<std::vector<unsigned char>*>(self->hidden.unknown.data1);
-        const auto* from = static_cast<const unsigned char*>(data);
-        out->insert(out->end(), from, from + size * count);
-        return count;
-    };
-    rw->close = [](SDL_RWops* self) -> int {
-        SDL_FreeRW(self);
-        return 0;
-    };
-    return rw;
-}
-
-}  // namespace
-
 RendererOptions offscreen_renderer_options() {
     RendererOptions options;
     options.texture_budget_bytes = std::size_t{20} << 20;
     options.steady_copy_budget_bytes = std::size_t{12} << 20;
-    options.open_font_sizes = 6;
     return options;
 }
 
@@ -65,6 +28,7 @@ OffscreenRenderer::OffscreenRenderer(const ContentLibrary& content, RendererOpti
         setup_error_ = std::string("cannot make a software renderer: ") + SDL_GetError();
         return;
     }
+    options.target_surface = surface_;
     renderer_ = std::make_unique<Renderer>(software_, content, std::move(options));
 }
 
@@ -97,13 +61,7 @@ bool OffscreenRenderer::render(const FrameOutput& frame, std::string* error) {
 
 bool OffscreenRenderer::encode_png(std::vector<unsigned char>& png, std::string* error) const {
     if (!ready(error)) return false;
-    png.clear();
-    SDL_RWops* sink = open_memory_sink(png);
-    if (!sink || IMG_SavePNG_RW(surface_, sink, /*freedst=*/1) != 0) {
-        if (error) *error = std::string("cannot make a PNG: ") + IMG_GetError();
-        return false;
-    }
-    return true;
+    return desktop::encode_png(pixel_rows_of(surface_), png, error);
 }
 
 bool OffscreenRenderer::save_png(const std::string& path, std::string* error) const {

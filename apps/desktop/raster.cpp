@@ -4,18 +4,21 @@
 #include <SDL_image.h>
 #include <cairo.h>
 #include <librsvg/rsvg.h>
+#include <png.h>
 #include <unistd.h>
 
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <algorithm>
 #include <memory>
 #include <fstream>
 #include <string_view>
 #include <vector>
 
+#include "platform/content.h"
 #include "platform/log.h"
 
 namespace deguchi::desktop {
@@ -56,10 +59,10 @@ std::optional<Vec2> natural_size_of(RsvgHandle* handle) {
 // those the colour of the picture next to them keeps edges from going dark.
 // Done in place: only fully transparent pixels change, and they stay transparent, so
 // no pixel that lends its colour is ever one that was changed.
-void bleed_edge_colours(SDL_Surface* surface) {
-    const int w = surface->w, h = surface->h;
-    const int pitch = surface->pitch / 4;
-    auto* px = static_cast<std::uint32_t*>(surface->pixels);
+void bleed_edge_colours(const PixelRows& surface) {
+    const int w = surface.w, h = surface.h;
+    const int pitch = surface.pitch / 4;
+    auto* px = static_cast<std::uint32_t*>(surface.pixels);
     auto at = [&](int x, int y) { return px[static_cast<std::size_t>(y) * pitch + x]; };
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
@@ -116,32 +119,31 @@ SDL_Surface* rasterise_svg(const fs::path& file, int width, int height, std::str
     return rasterise_svg_part(file, width, height, RasterPart{0, 0, width, height}, error);
 }
 
-SDL_Surface* rasterise_svg_part(const fs::path& file, int width, int height, const RasterPart& part,
-                                std::string* error) {
+PixelRows pixel_rows_of(SDL_Surface* surface) {
+    return PixelRows{surface->pixels, surface->pitch, surface->w, surface->h};
+}
+
+bool rasterise_svg_into(const fs::path& file, int width, int height, const RasterPart& part, const PixelRows& out,
+                        std::string* error) {
     SvgHandle handle = open_svg(file, error);
-    if (!handle) return nullptr;
+    if (!handle) return false;
     const auto natural = natural_size_of(handle.get());
     if (!natural) {
         if (error) *error = file.string() + ": the SVG has neither a width and height nor a viewBox";
-        return nullptr;
+        return false;
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, part.w, part.h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!surface) {
-        if (error) *error = file.string() + ": no memory for a " + std::to_string(part.w) + "x" + std::to_string(part.h) + " raster";
-        return nullptr;
-    }
-    // Cairo draws straight into the surface's pixels (the same 32-bit layout), so a
-    // raster is held once while it is made, not once per step.
+    // Cairo draws straight into the pixels (the same 32-bit layout), so a raster is held
+    // once while it is made, not once per step.
     cairo_surface_t* canvas = nullptr;
-    if (surface->pitch == cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, part.w))
-        canvas = cairo_image_surface_create_for_data(static_cast<unsigned char*>(surface->pixels), CAIRO_FORMAT_ARGB32,
-                                                     part.w, part.h, surface->pitch);
+    if (out.pitch == cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, out.w))
+        canvas = cairo_image_surface_create_for_data(static_cast<unsigned char*>(out.pixels), CAIRO_FORMAT_ARGB32,
+                                                     out.w, out.h, out.pitch);
     if (!canvas || cairo_surface_status(canvas) != CAIRO_STATUS_SUCCESS) {
-        if (error) *error = file.string() + ": cairo cannot draw into a " + std::to_string(part.w) + "x" + std::to_string(part.h) + " raster";
+        if (error) *error = file.string() + ": cairo cannot draw into a " + std::to_string(out.w) + "x" + std::to_string(out.h) + " raster";
         if (canvas) cairo_surface_destroy(canvas);
-        SDL_FreeSurface(surface);
-        return nullptr;
+        return false;
     }
+    std::memset(out.pixels, 0, static_cast<std::size_t>(out.pitch) * static_cast<std::size_t>(out.h));
     cairo_t* cr = cairo_create(canvas);
     // Shifting by whole pixels keeps every pixel of the part as the whole raster has it.
     cairo_translate(cr, -part.x, -part.y);
@@ -157,15 +159,13 @@ SDL_Surface* rasterise_svg_part(const fs::path& file, int width, int height, con
     if (!drawn) {
         if (error) *error = file.string() + ": " + (gerror ? gerror->message : "librsvg could not draw it");
         if (gerror) g_error_free(gerror);
-        SDL_FreeSurface(surface);
-        return nullptr;
+        return false;
     }
 
     // Cairo keeps premultiplied alpha; SDL's blending wants it straight.
-    for (int y = 0; y < part.h; ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(surface->pixels) +
-                                                     static_cast<std::ptrdiff_t>(y) * surface->pitch);
-        for (int x = 0; x < part.w; ++x) {
+    for (int y = 0; y < out.h; ++y) {
+        std::uint32_t* row = out.row(y);
+        for (int x = 0; x < out.w; ++x) {
             const std::uint32_t p = row[x];
             const std::uint32_t a = p >> 24;
             if (a == 0) {
@@ -177,11 +177,165 @@ SDL_Surface* rasterise_svg_part(const fs::path& file, int width, int height, con
             }
         }
     }
-    bleed_edge_colours(surface);
+    bleed_edge_colours(out);
+    return true;
+}
+
+SDL_Surface* rasterise_svg_part(const fs::path& file, int width, int height, const RasterPart& part,
+                                std::string* error) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, part.w, part.h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) {
+        if (error) *error = file.string() + ": no memory for a " + std::to_string(part.w) + "x" + std::to_string(part.h) + " raster";
+        return nullptr;
+    }
+    if (!rasterise_svg_into(file, width, height, part, pixel_rows_of(surface), error)) {
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
     return surface;
 }
 
+namespace {
+
+struct PngReading {
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+    std::FILE* file = nullptr;
+    char message[160] = "";
+    ~PngReading() {
+        if (png) png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
+        if (file) std::fclose(file);
+    }
+};
+
+void png_failed(png_structp png, png_const_charp message) {
+    auto* reading = static_cast<PngReading*>(png_get_error_ptr(png));
+    std::snprintf(reading->message, sizeof reading->message, "%s", message ? message : "damaged PNG");
+    png_longjmp(png, 1);
+}
+
+void png_warned(png_structp, png_const_charp) {}
+
+// Only plain objects live in this frame: a damaged file jumps back out of libpng here.
+bool decode_png_rows(PngReading& reading, const PixelRows& out, const char** problem) {
+    if (setjmp(png_jmpbuf(reading.png))) {
+        *problem = reading.message;
+        return false;
+    }
+    png_init_io(reading.png, reading.file);
+    png_read_info(reading.png, reading.info);
+    png_uint_32 w = 0, h = 0;
+    int depth = 0, colour = 0, interlace = 0;
+    png_get_IHDR(reading.png, reading.info, &w, &h, &depth, &colour, &interlace, nullptr, nullptr);
+    if (static_cast<int>(w) != out.w || static_cast<int>(h) != out.h) {
+        *problem = "not the size expected";
+        return false;
+    }
+    if (depth != 8 || interlace != PNG_INTERLACE_NONE ||
+        (colour != PNG_COLOR_TYPE_RGBA && colour != PNG_COLOR_TYPE_RGB) ||
+        png_get_valid(reading.png, reading.info, PNG_INFO_tRNS)) {
+        *problem = "not an 8-bit RGB or RGBA PNG";
+        return false;
+    }
+    // Memory order B, G, R, A is ARGB8888 on this little-endian machine.
+    png_set_bgr(reading.png);
+    if (colour == PNG_COLOR_TYPE_RGB) png_set_filler(reading.png, 0xFF, PNG_FILLER_AFTER);
+    png_read_update_info(reading.png, reading.info);
+    for (int y = 0; y < out.h; ++y) png_read_row(reading.png, reinterpret_cast<png_bytep>(out.row(y)), nullptr);
+    png_read_end(reading.png, nullptr);
+    return true;
+}
+
+}  // namespace
+
+bool read_png_into(const fs::path& file, const PixelRows& out, std::string* error) {
+    static_assert(SDL_BYTEORDER == SDL_LIL_ENDIAN, "rows are decoded in ARGB8888's little-endian byte order");
+    PngReading reading;
+    reading.file = std::fopen(file.c_str(), "rb");
+    if (!reading.file) {
+        if (error) *error = file.string() + ": cannot be opened";
+        return false;
+    }
+    reading.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &reading, png_failed, png_warned);
+    if (reading.png) reading.info = png_create_info_struct(reading.png);
+    if (!reading.png || !reading.info) {
+        if (error) *error = file.string() + ": no memory to read it";
+        return false;
+    }
+    const char* problem = nullptr;
+    if (!decode_png_rows(reading, out, &problem)) {
+        if (error) *error = file.string() + ": " + (problem ? problem : "damaged PNG");
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+struct PngWriting {
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+    std::vector<unsigned char>* out = nullptr;
+    char message[160] = "";
+    ~PngWriting() {
+        if (png) png_destroy_write_struct(&png, info ? &info : nullptr);
+    }
+};
+
+void png_write_failed(png_structp png, png_const_charp message) {
+    auto* writing = static_cast<PngWriting*>(png_get_error_ptr(png));
+    std::snprintf(writing->message, sizeof writing->message, "%s", message ? message : "libpng failed");
+    png_longjmp(png, 1);
+}
+
+void png_append(png_structp png, png_bytep data, png_size_t length) {
+    auto* writing = static_cast<PngWriting*>(png_get_io_ptr(png));
+    writing->out->insert(writing->out->end(), data, data + length);
+}
+
+void png_flush_nothing(png_structp) {}
+
+// As when reading, only plain objects live in the frame libpng may jump out of.
+bool encode_png_rows(PngWriting& writing, const PixelRows& pixels) {
+    if (setjmp(png_jmpbuf(writing.png))) return false;
+    png_set_write_fn(writing.png, &writing, png_append, png_flush_nothing);
+    png_set_IHDR(writing.png, writing.info, static_cast<png_uint_32>(pixels.w), static_cast<png_uint_32>(pixels.h), 8,
+                 PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(writing.png, writing.info);
+    png_set_bgr(writing.png);
+    for (int y = 0; y < pixels.h; ++y) png_write_row(writing.png, reinterpret_cast<png_const_bytep>(pixels.row(y)));
+    png_write_end(writing.png, nullptr);
+    return true;
+}
+
+}  // namespace
+
+bool encode_png(const PixelRows& pixels, std::vector<unsigned char>& png, std::string* error) {
+    png.clear();
+    PngWriting writing;
+    writing.out = &png;
+    writing.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &writing, png_write_failed, png_warned);
+    if (writing.png) writing.info = png_create_info_struct(writing.png);
+    if (!writing.png || !writing.info) {
+        if (error) *error = "no memory to make a PNG";
+        return false;
+    }
+    if (pixels.w <= 0 || pixels.h <= 0 || !encode_png_rows(writing, pixels)) {
+        if (error) *error = std::string("cannot make a PNG: ") + (writing.message[0] ? writing.message : "no pixels");
+        return false;
+    }
+    return true;
+}
+
 SDL_Surface* load_image(const fs::path& file, std::string* error) {
+    // The common case (an 8-bit PNG) is decoded straight into the surface it ends in.
+    if (const std::optional<Vec2> size = png_size(file)) {
+        if (SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size->x), static_cast<int>(size->y),
+                                                                 32, SDL_PIXELFORMAT_ARGB8888)) {
+            if (read_png_into(file, pixel_rows_of(surface), nullptr)) return surface;
+            SDL_FreeSurface(surface);
+        }
+    }
     SDL_Surface* loaded = IMG_Load(file.c_str());
     if (!loaded) {
         if (error) *error = file.string() + ": " + IMG_GetError();
@@ -241,18 +395,27 @@ fs::path RasterDiskCache::file_for(std::uint64_t content_hash, int width, int he
 
 SDL_Surface* RasterDiskCache::load(std::uint64_t content_hash, int width, int height, const RasterPart& part) const {
     if (!enabled()) return nullptr;
-    const fs::path file = file_for(content_hash, width, height, part);
-    std::error_code ec;
-    if (!fs::is_regular_file(file, ec)) return nullptr;
-    SDL_Surface* surface = load_image(file, nullptr);
     const int want_w = part.w > 0 ? part.w : width, want_h = part.h > 0 ? part.h : height;
-    if (surface && (surface->w != want_w || surface->h != want_h)) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, want_w, want_h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (surface && !load_into(content_hash, width, height, part, pixel_rows_of(surface))) {
         SDL_FreeSurface(surface);
         return nullptr;
     }
-    // A use: the file moves to the back of the eviction order.
-    if (surface) fs::last_write_time(file, fs::file_time_type::clock::now(), ec);
     return surface;
+}
+
+bool RasterDiskCache::load_into(std::uint64_t content_hash, int width, int height, const RasterPart& part,
+                                const PixelRows& out) const {
+    if (!enabled()) return false;
+    const fs::path file = file_for(content_hash, width, height, part);
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) return false;
+    // The cache writes only 8-bit RGBA files of the raster's size; anything else is not one
+    // of its rasters (or is damaged) and is made again.
+    if (!read_png_into(file, out, nullptr)) return false;
+    // A use: the file moves to the back of the eviction order.
+    fs::last_write_time(file, fs::file_time_type::clock::now(), ec);
+    return true;
 }
 
 void RasterDiskCache::store(std::uint64_t content_hash, int width, int height, SDL_Surface* surface,
@@ -268,8 +431,18 @@ void RasterDiskCache::store(std::uint64_t content_hash, int width, int height, S
     const fs::path file = file_for(content_hash, width, height, part);
     // Written aside and renamed, so a reader (or a crash) never sees half a file.
     const fs::path partial = file.string() + ".part" + std::to_string(::getpid());
-    if (IMG_SavePNG(surface, partial.c_str()) != 0) {
-        log::warning("raster cache off: cannot write " + partial.string() + ": " + IMG_GetError());
+    std::vector<unsigned char> png;
+    std::string problem;
+    bool written = encode_png(pixel_rows_of(surface), png, &problem);
+    if (written) {
+        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+        out.close();
+        written = static_cast<bool>(out);
+        if (!written) problem = "the disk refused it";
+    }
+    if (!written) {
+        log::warning("raster cache off: cannot write " + partial.string() + ": " + problem);
         fs::remove(partial, ec);
         failed_ = true;
         return;

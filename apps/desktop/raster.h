@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/math_types.h"
 
@@ -39,6 +40,30 @@ struct RasterPart {
     }
     bool operator==(const RasterPart&) const = default;
 };
+
+// Pixels to fill in place (a surface's, or a texture's while it is locked): w x h
+// ARGB8888 with straight alpha, rows `pitch` bytes apart.
+struct PixelRows {
+    void* pixels = nullptr;
+    int pitch = 0;
+    int w = 0, h = 0;
+    std::uint32_t* row(int y) const {
+        return reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(pixels) + static_cast<std::ptrdiff_t>(y) * pitch);
+    }
+};
+PixelRows pixel_rows_of(SDL_Surface* surface);
+
+// `part` of the picture rasterised at width x height, drawn straight into `out` (the
+// part's size), with no other copy of it made.
+bool rasterise_svg_into(const std::filesystem::path& file, int width, int height, const RasterPart& part,
+                        const PixelRows& out, std::string* error);
+// An 8-bit RGB or RGBA PNG of exactly out.w x out.h decoded row by row into `out`; false
+// (leaving `out` undefined) for any other PNG or a damaged file.
+bool read_png_into(const std::filesystem::path& file, const PixelRows& out, std::string* error);
+
+// The pixels as an 8-bit RGBA PNG, encoded row by row from where they are (no converted
+// copy of them is made). False with *error when libpng fails.
+bool encode_png(const PixelRows& pixels, std::vector<unsigned char>& png, std::string* error);
 
 // An ARGB8888 surface with straight (not premultiplied) alpha, width x height,
 // holding the whole picture; nullptr with *error on failure. The caller frees it.
@@ -74,6 +99,8 @@ public:
 
     // `part` is the rectangle of the width x height raster the surface holds (empty: all).
     SDL_Surface* load(std::uint64_t content_hash, int width, int height, const RasterPart& part = {}) const;
+    // The same into pixels of the part's size (width x height when `part` is empty).
+    bool load_into(std::uint64_t content_hash, int width, int height, const RasterPart& part, const PixelRows& out) const;
     // Problems are logged once and switch the cache off; drawing goes on without it.
     void store(std::uint64_t content_hash, int width, int height, SDL_Surface* surface, const RasterPart& part = {});
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "desktop/line_break.h"
@@ -31,15 +32,35 @@ constexpr double kSoftwareTriangleLimit = double(1 << 26);
 constexpr int kPartStep = 64;
 constexpr float kPartMargin = 32;
 
-bool all_opaque(const SDL_Surface* surface) {
-    if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
-    for (int y = 0; y < surface->h; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface->pixels) +
-                                                                 static_cast<std::ptrdiff_t>(y) * surface->pitch);
-        for (int x = 0; x < surface->w; ++x)
+bool all_opaque(const PixelRows& pixels) {
+    for (int y = 0; y < pixels.h; ++y) {
+        const std::uint32_t* row = pixels.row(y);
+        for (int x = 0; x < pixels.w; ++x)
             if ((row[x] >> 24) != 0xFF) return false;
     }
     return true;
+}
+
+// On a software renderer a texture is only pixels in memory: made first and filled in
+// place, a raster is never held twice. nullptr when it can't be made or `fill` fails.
+SDL_Texture* texture_filled_in_place(SDL_Renderer* target, int w, int h, const std::function<bool(const PixelRows&)>& fill,
+                                     bool* opaque, PixelRows* pixels) {
+    SDL_Texture* texture = SDL_CreateTexture(target, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+    if (!texture) return nullptr;
+    PixelRows rows;
+    rows.w = w, rows.h = h;
+    if (SDL_LockTexture(texture, nullptr, &rows.pixels, &rows.pitch) != 0) {
+        SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    const bool filled = fill(rows);
+    if (filled) *opaque = all_opaque(rows), *pixels = rows;
+    SDL_UnlockTexture(texture);
+    if (!filled) {
+        SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    return texture;
 }
 
 std::uint8_t to_byte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
@@ -76,6 +97,8 @@ struct Renderer::SpriteTexture {
     int whole_w = 0, whole_h = 0;
     std::string whole_key;
     bool opaque = false;  // every pixel fully opaque: drawn without blending when untinted
+    // A software renderer's texture is pixels in memory, and these are they (else empty).
+    PixelRows pixels;
     std::size_t bytes = 0;
     std::uint64_t last_drawn = 0;
 };
@@ -89,6 +112,15 @@ struct Renderer::ScreenQuad {
         constexpr float kSlack = 1e-3f;
         return std::fabs(corner[0].y - corner[1].y) < kSlack && std::fabs(corner[0].x - corner[3].x) < kSlack &&
                corner[1].x > corner[0].x && corner[3].y > corner[0].y;
+    }
+    // Any edge exactly level or plumb (a quarter turn, a mirror): SDL's software renderer
+    // takes such quads for rectangles and copies them.
+    bool axis_aligned() const {
+        for (int i = 0; i < 4; ++i) {
+            const Vec2 a = corner[i], b = corner[(i + 1) % 4];
+            if (a.x == b.x || a.y == b.y) return true;
+        }
+        return false;
     }
     float width() const { return corner[1].x - corner[0].x; }
     float height() const { return corner[3].y - corner[0].y; }
@@ -223,7 +255,7 @@ Renderer::ScreenQuad Renderer::screen_quad(const Affine2D& transform, Vec2 size)
 }
 
 void Renderer::draw_geometry(SDL_Texture* texture, int texture_w, int texture_h, ScreenQuad quad, Tint tint,
-                             bool blend) {
+                             bool blend, const TriangleTexels* texels, const PixelRows* into) {
     SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     const SDL_Color colour{tint.r, tint.g, tint.b, tint.a};
     if (quad.upright() && std::fabs(quad.width() - texture_w) < 1 && std::fabs(quad.height() - texture_h) < 1) {
@@ -306,12 +338,20 @@ void Renderer::draw_geometry(SDL_Texture* texture, int texture_w, int texture_h,
         }
     }
     if (indices.empty()) return;
+    if (texels && options_.target_surface) {
+        // What SDL has queued lands first; then the blitter draws what SDL would.
+        SDL_RenderFlush(target_);
+        const PixelRows target = into ? *into : pixel_rows_of(options_.target_surface);
+        const SDL_Rect clip = into ? SDL_Rect{0, 0, into->w, into->h} : SDL_Rect{clip_.x, clip_.y, clip_.w, clip_.h};
+        blit_triangles(target, clip, *texels, vertices.data(), indices.data(), static_cast<int>(indices.size()), blend);
+        return;
+    }
     SDL_RenderGeometry(target_, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                        static_cast<int>(indices.size()));
 }
 
 void Renderer::draw_textured(const std::string& texture_key, SDL_Texture* texture, int texture_w, int texture_h,
-                             bool opaque, const ScreenQuad& quad, const Color& color) {
+                             bool opaque, const ScreenQuad& quad, const Color& color, const TriangleTexels* texels) {
     const Tint tint{to_byte(color.r), to_byte(color.g), to_byte(color.b), to_byte(color.a)};
     if (tint.a == 0) return;
 
@@ -320,7 +360,8 @@ void Renderer::draw_textured(const std::string& texture_key, SDL_Texture* textur
                             std::fabs(quad.height() - texture_h) < 1;
     if (software_ && !plain_copy) {
         int copy_x = 0, copy_y = 0;
-        if (const SteadyCopy* copy = steady_copy(texture_key, texture, texture_w, texture_h, quad, tint, &copy_x, &copy_y)) {
+        if (const SteadyCopy* copy =
+                steady_copy(texture_key, texture, texture_w, texture_h, quad, tint, texels, &copy_x, &copy_y)) {
             ScreenQuad at;
             const float x0 = static_cast<float>(copy_x), y0 = static_cast<float>(copy_y);
             const float x1 = x0 + static_cast<float>(copy->w), y1 = y0 + static_cast<float>(copy->h);
@@ -330,12 +371,12 @@ void Renderer::draw_textured(const std::string& texture_key, SDL_Texture* textur
             return;
         }
     }
-    draw_geometry(texture, texture_w, texture_h, quad, tint, !(opaque && untinted));
+    draw_geometry(texture, texture_w, texture_h, quad, tint, !(opaque && untinted), texels);
 }
 
 const Renderer::SteadyCopy* Renderer::steady_copy(const std::string& texture_key, SDL_Texture* texture, int texture_w,
-                                                  int texture_h, const ScreenQuad& quad, Tint tint, int* at_x,
-                                                  int* at_y) {
+                                                  int texture_h, const ScreenQuad& quad, Tint tint,
+                                                  const TriangleTexels* texels, int* at_x, int* at_y) {
     float min_x = quad.corner[0].x, max_x = min_x, min_y = quad.corner[0].y, max_y = min_y;
     for (const Vec2& c : quad.corner) {
         min_x = std::min(min_x, c.x), max_x = std::max(max_x, c.x);
@@ -388,24 +429,39 @@ const Renderer::SteadyCopy* Renderer::steady_copy(const std::string& texture_key
     copy->covers_itself = quad.upright() && std::fabs(quad.corner[0].x - x0) < 1e-3f &&
                           std::fabs(quad.corner[0].y - y0) < 1e-3f && std::fabs(quad.corner[2].x - x1) < 1e-3f &&
                           std::fabs(quad.corner[2].y - y1) < 1e-3f;
-    copy->texture = SDL_CreateTexture(target_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, copy->w, copy->h);
-    if (!copy->texture) return nullptr;
-    bool drawn = SDL_SetRenderTarget(target_, copy->texture) == 0;
-    if (drawn) {
-        SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(target_, 255, 255, 255, 0);
-        SDL_RenderClear(target_);
-        ScreenQuad local = quad;
-        for (Vec2& c : local.corner) c = {c.x - static_cast<float>(x0), c.y - static_cast<float>(y0)};
-        // No blending: the copy takes the tinted texels, alpha and all, as they are.
-        draw_geometry(texture, texture_w, texture_h, local, tint, false);
-    }
-    SDL_SetRenderTarget(target_, nullptr);
-    const SDL_Rect clip{clip_.x, clip_.y, clip_.w, clip_.h};
-    SDL_RenderSetClipRect(target_, &clip);
-    if (!drawn) {
-        SDL_DestroyTexture(copy->texture);
-        return nullptr;
+    ScreenQuad local = quad;
+    for (Vec2& c : local.corner) c = {c.x - static_cast<float>(x0), c.y - static_cast<float>(y0)};
+    if (texels) {
+        // Drawn by the blitter into the copy's own pixels, as it is drawn into the view.
+        copy->texture = SDL_CreateTexture(target_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, copy->w, copy->h);
+        if (!copy->texture) return nullptr;
+        PixelRows rows;
+        rows.w = copy->w, rows.h = copy->h;
+        if (SDL_LockTexture(copy->texture, nullptr, &rows.pixels, &rows.pitch) != 0) {
+            SDL_DestroyTexture(copy->texture);
+            return nullptr;
+        }
+        for (int y = 0; y < rows.h; ++y) std::fill_n(rows.row(y), rows.w, 0x00FFFFFFu);
+        draw_geometry(texture, texture_w, texture_h, local, tint, false, texels, &rows);
+        SDL_UnlockTexture(copy->texture);
+    } else {
+        copy->texture = SDL_CreateTexture(target_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, copy->w, copy->h);
+        if (!copy->texture) return nullptr;
+        bool drawn = SDL_SetRenderTarget(target_, copy->texture) == 0;
+        if (drawn) {
+            SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(target_, 255, 255, 255, 0);
+            SDL_RenderClear(target_);
+            // No blending: the copy takes the tinted texels, alpha and all, as they are.
+            draw_geometry(texture, texture_w, texture_h, local, tint, false);
+        }
+        SDL_SetRenderTarget(target_, nullptr);
+        const SDL_Rect clip{clip_.x, clip_.y, clip_.w, clip_.h};
+        SDL_RenderSetClipRect(target_, &clip);
+        if (!drawn) {
+            SDL_DestroyTexture(copy->texture);
+            return nullptr;
+        }
     }
     copy->last_drawn = frame_;
     return steady_copies_.emplace(std::move(key), std::move(copy)).first->second.get();
@@ -470,7 +526,11 @@ Renderer::SpriteSource* Renderer::source_for(const std::string& id) {
 std::optional<RasterPart> Renderer::visible_part(const ScreenQuad& quad, int raster_w, int raster_h,
                                                  RasterPart* seen) const {
     const double view_pixels = static_cast<double>(clip_.w) * clip_.h;
-    if (static_cast<double>(raster_w) * raster_h <= options_.whole_raster_views * view_pixels) return std::nullopt;
+    // Drawn by the blitter, a turned picture loses nothing by being held in part, and one
+    // larger than the view seldom shows all of itself (the rays of an item-get burst).
+    const double whole_views =
+        !quad.upright() && options_.target_surface ? options_.turned_whole_raster_views : options_.whole_raster_views;
+    if (static_cast<double>(raster_w) * raster_h <= whole_views * view_pixels) return std::nullopt;
     // Output pixel = corner 0 + m * raster pixel; its inverse takes the view into the raster.
     const Vec2 origin = quad.corner[0];
     const float a = (quad.corner[1].x - origin.x) / static_cast<float>(raster_w);
@@ -489,6 +549,16 @@ std::optional<RasterPart> Renderer::visible_part(const ScreenQuad& quad, int ras
     if (quad.upright()) {
         const Vec2 from = to_raster(left, top), to = to_raster(right, bottom);
         min_u = from.x, max_u = to.x, min_v = from.y, max_v = to.y;
+    } else if (options_.target_surface) {
+        // Turned and drawn by the blitter, which samples any part as the whole: what the
+        // view covers this frame.
+        const Vec2 corners[4] = {to_raster(left, top), to_raster(right, top), to_raster(right, bottom),
+                                 to_raster(left, bottom)};
+        min_u = max_u = corners[0].x, min_v = max_v = corners[0].y;
+        for (const Vec2& corner : corners) {
+            min_u = std::min(min_u, corner.x), max_u = std::max(max_u, corner.x);
+            min_v = std::min(min_v, corner.y), max_v = std::max(max_v, corner.y);
+        }
     } else {
         // Turned: what the circle around the view covers, so a picture turning in place
         // keeps the same part (an item-get burst of rays).
@@ -518,7 +588,8 @@ std::optional<RasterPart> Renderer::visible_part(const ScreenQuad& quad, int ras
     // A turned part is sampled a hair differently from the whole raster at its edges; it
     // is only worth that where it saves at least half (a lens turned while zoomed, not a
     // burst of rays behind an item).
-    if (!quad.upright() && 2 * static_cast<long long>(part.w) * part.h > static_cast<long long>(raster_w) * raster_h)
+    if (!quad.upright() && !options_.target_surface &&
+        2 * static_cast<long long>(part.w) * part.h > static_cast<long long>(raster_w) * raster_h)
         return std::nullopt;
     return part;
 }
@@ -561,42 +632,81 @@ Renderer::SpriteTexture* Renderer::texture_for(const std::string& id, SpriteSour
     if (it == sprite_textures_.end()) {
         // What earlier frames left goes before a new raster is made, not after.
         drop_over_budget(sprite_textures_, options_.texture_budget_bytes, [](const std::string&, std::uint64_t) {});
-        SDL_Surface* surface = nullptr;
         std::string error;
-        if (source.kind == SpriteSource::Kind::Svg) {
-            const RasterPart made = part.value_or(RasterPart{0, 0, width, height});
-            surface = disk_cache_.load(source.content_hash, width, height, made);
-            if (surface) {
-                ++stats_.raster_disk_hits;
-            } else {
-                surface = rasterise_svg_part(source.file, width, height, made, &error);
-                if (surface) {
+        auto entry = std::make_unique<SpriteTexture>();
+        SDL_Texture* texture = nullptr;
+        const RasterPart made = part.value_or(RasterPart{0, 0, width, height});
+        if (software_ && source.kind == SpriteSource::Kind::Svg) {
+            texture = texture_filled_in_place(
+                target_, made.w, made.h,
+                [&](const PixelRows& rows) {
+                    if (disk_cache_.load_into(source.content_hash, width, height, made, rows)) {
+                        ++stats_.raster_disk_hits;
+                        return true;
+                    }
+                    if (!rasterise_svg_into(source.file, width, height, made, rows, &error)) return false;
                     ++stats_.svg_rasterisations;
-                    disk_cache_.store(source.content_hash, width, height, surface, made);
+                    if (SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(rows.pixels, rows.w, rows.h, 32, rows.pitch,
+                                                                               SDL_PIXELFORMAT_ARGB8888)) {
+                        disk_cache_.store(source.content_hash, width, height, view, made);
+                        SDL_FreeSurface(view);
+                    }
+                    return true;
+                },
+                &entry->opaque, &entry->pixels);
+            if (texture) entry->width = made.w, entry->height = made.h;
+            else if (error.empty()) error = std::string("SDL could not make a texture: ") + SDL_GetError();
+        } else if (software_ && halvings == 0 && source.natural_size.x > 0) {
+            const int w = static_cast<int>(source.natural_size.x), h = static_cast<int>(source.natural_size.y);
+            texture = texture_filled_in_place(
+                target_, w, h,
+                [&](const PixelRows& rows) {
+                    if (!read_png_into(source.file, rows, nullptr)) return false;
+                    ++stats_.images_decoded;
+                    return true;
+                },
+                &entry->opaque, &entry->pixels);
+            if (texture) entry->width = w, entry->height = h;
+        }
+        if (!texture && error.empty()) {
+            // Made as a surface first: a GPU renderer's textures are not in this memory, and
+            // an image that must be halved or is not a plain 8-bit PNG is read whole first.
+            SDL_Surface* surface = nullptr;
+            if (source.kind == SpriteSource::Kind::Svg) {
+                surface = disk_cache_.load(source.content_hash, width, height, made);
+                if (surface) {
+                    ++stats_.raster_disk_hits;
+                } else {
+                    surface = rasterise_svg_part(source.file, width, height, made, &error);
+                    if (surface) {
+                        ++stats_.svg_rasterisations;
+                        disk_cache_.store(source.content_hash, width, height, surface, made);
+                    }
+                }
+            } else {
+                surface = load_image(source.file, &error);
+                if (surface) ++stats_.images_decoded;
+                for (int i = 0; surface && i < halvings; ++i) {
+                    SDL_Surface* half = halve_image(surface);
+                    if (!half) break;
+                    SDL_FreeSurface(surface);
+                    surface = half;
                 }
             }
-        } else {
-            surface = load_image(source.file, &error);
-            if (surface) ++stats_.images_decoded;
-            for (int i = 0; surface && i < halvings; ++i) {
-                SDL_Surface* half = halve_image(surface);
-                if (!half) break;
+            texture = surface ? SDL_CreateTextureFromSurface(target_, surface) : nullptr;
+            if (surface && !texture) error = std::string("SDL could not make a texture: ") + SDL_GetError();
+            if (surface) {
+                entry->width = surface->w;
+                entry->height = surface->h;
+                entry->opaque = all_opaque(pixel_rows_of(surface));
                 SDL_FreeSurface(surface);
-                surface = half;
             }
         }
-        SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(target_, surface) : nullptr;
-        if (surface && !texture) error = std::string("SDL could not make a texture: ") + SDL_GetError();
-        auto entry = std::make_unique<SpriteTexture>();
-        if (surface) {
+        if (texture) {
             entry->key = key;
             entry->texture = texture;
-            entry->width = surface->w;
-            entry->height = surface->h;
-            entry->opaque = all_opaque(surface);
-            entry->bytes = static_cast<std::size_t>(surface->w) * surface->h * 4;
+            entry->bytes = static_cast<std::size_t>(entry->width) * static_cast<std::size_t>(entry->height) * 4;
             if (part) entry->part = *part, entry->whole_w = width, entry->whole_h = height, entry->whole_key = whole_key;
-            SDL_FreeSurface(surface);
         }
         if (!texture) {
             // Broken content stays broken for this run: tell once, then draw nothing.
@@ -661,6 +771,14 @@ void Renderer::draw_sprite(const DrawSprite& sprite) {
     if (sprite.sprite.empty()) return draw_solid(quad, sprite.color);
     SpriteTexture* texture = sprite_texture(sprite, quad);
     if (!texture) return;
+    if (options_.target_surface && texture->pixels.pixels && !quad.upright() && !quad.axis_aligned()) {
+        // Drawn by the blitter as SDL would draw the whole raster, whatever part of it is held.
+        const bool part = texture->part.w > 0;
+        const int whole_w = part ? texture->whole_w : texture->width, whole_h = part ? texture->whole_h : texture->height;
+        const TriangleTexels texels{texture->pixels, texture->part.x, texture->part.y, whole_w, whole_h};
+        return draw_textured(texture->key, texture->texture, whole_w, whole_h, texture->opaque, quad, sprite.color,
+                             &texels);
+    }
     draw_textured(texture->key, texture->texture, texture->width, texture->height, texture->opaque,
                   texture->part.w > 0 ? quad.part_of(texture->whole_w, texture->whole_h, texture->part) : quad,
                   sprite.color);
@@ -689,7 +807,7 @@ bool Renderer::ensure_font() {
         log::error("texts are not drawn: " + text_error_);
         return false;
     }
-    fonts_ = std::make_unique<FontSet>(*face, options_.open_font_sizes);
+    fonts_ = std::make_unique<FontSet>(*face);
     return true;
 }
 

@@ -18,11 +18,13 @@
 #include "desktop/font.h"
 #include "desktop/letterbox.h"
 #include "desktop/raster.h"
+#include "desktop/triangle_blit.h"
 #include "platform/content.h"
 #include "platform/frame_output.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
 
 namespace deguchi::desktop {
 
@@ -41,10 +43,16 @@ struct RendererOptions {
     // A picture whose raster would hold more than this many times the view's pixels (a
     // lens zoomed far past the screen) is rasterised only in the parts that are seen.
     double whole_raster_views = 2;
-    // Font sizes kept open at once (each open size holds the whole font's tables).
-    std::size_t open_font_sizes = 12;
+    // The same for a turned picture drawn by the triangle blitter (see target_surface),
+    // where a part samples exactly as the whole raster does.
+    double turned_whole_raster_views = 1;
     // Font to use instead of asking fontconfig (tests, or a font shipped with the game).
     std::optional<FontFace> font;
+    // The surface a software renderer draws into, when its maker has it (off-screen):
+    // turned pictures are drawn straight into it, exactly as SDL would, reading only the
+    // part of their raster this frame sees; without it a turning picture holds its
+    // whole raster.
+    SDL_Surface* target_surface = nullptr;
     // Where the pictures the player kept are (<folder>/<name>.png), drawn under the
     // sprite id "kept/<name>"; empty: they are not drawn.
     std::filesystem::path kept_pictures_folder;
@@ -104,12 +112,16 @@ private:
     void draw_text(const DrawText& text);
     ScreenQuad screen_quad(const Affine2D& transform, Vec2 size) const;
     void draw_solid(const ScreenQuad& quad, const Color& color);
+    // With `texels` (the texture's pixels, and where they sit in the raster the quad
+    // shows) a turned quad is drawn by the triangle blitter rather than SDL.
     void draw_textured(const std::string& texture_key, SDL_Texture* texture, int texture_w, int texture_h, bool opaque,
-                       const ScreenQuad& quad, const Color& color);
-    // Without `blend` the texels (alpha too) replace what is below.
-    void draw_geometry(SDL_Texture* texture, int texture_w, int texture_h, ScreenQuad quad, Tint tint, bool blend);
+                       const ScreenQuad& quad, const Color& color, const TriangleTexels* texels = nullptr);
+    // Without `blend` the texels (alpha too) replace what is below. With `texels` it is
+    // drawn into `into` (whole), else into the target surface within the view.
+    void draw_geometry(SDL_Texture* texture, int texture_w, int texture_h, ScreenQuad quad, Tint tint, bool blend,
+                       const TriangleTexels* texels = nullptr, const PixelRows* into = nullptr);
     const SteadyCopy* steady_copy(const std::string& texture_key, SDL_Texture* texture, int texture_w, int texture_h,
-                                  const ScreenQuad& quad, Tint tint, int* at_x, int* at_y);
+                                  const ScreenQuad& quad, Tint tint, const TriangleTexels* texels, int* at_x, int* at_y);
     SpriteSource* source_for(const std::string& id);
     SpriteTexture* texture_for(const std::string& id, SpriteSource& source, float pixels_per_unit, Vec2 on_screen,
                                const ScreenQuad& quad);

@@ -562,6 +562,7 @@ TEST_P(RasterPartTest, LooksAsDrawnFromTheWholeRaster) {
     const std::vector<DrawItem> items = {sprite("fixture/door", GetParam().transform, GetParam().size, {1, 1, 1, 0.9f})};
     RendererOptions whole_options = options();
     whole_options.whole_raster_views = 1e9;
+    whole_options.turned_whole_raster_views = 1e9;
     whole_options.disk_cache = false;
     RendererOptions parts_options = options();
     parts_options.disk_cache = false;
@@ -599,7 +600,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PartCase{"upright, scaled off its raster size", Affine2D::translation(100, -200), {1200, 2000}},
                       PartCase{"texel for pixel, overhanging", Affine2D::translation(-300, 500), {1788.14f, 2980.23f}, true},
                       PartCase{"zoomed twentyfold past the largest raster", Affine2D::scaling(20, 20), {240, 400}},
-                      PartCase{"turned and zoomed", Affine2D::rotation_degrees(30) * Affine2D::scaling(12, 12), {240, 400}}));
+                      PartCase{"turned and zoomed", Affine2D::rotation_degrees(30) * Affine2D::scaling(12, 12), {240, 400}, true}));
 
 TEST_F(RendererTest, RenderToPngWritesAScreenshot) {
     FrameOutput frame;
