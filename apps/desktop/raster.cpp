@@ -16,6 +16,7 @@
 #include <memory>
 #include <fstream>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/content.h"
@@ -217,7 +218,8 @@ void png_failed(png_structp png, png_const_charp message) {
 void png_warned(png_structp, png_const_charp) {}
 
 // Only plain objects live in this frame: a damaged file jumps back out of libpng here.
-bool decode_png_rows(PngReading& reading, const PixelRows& out, const char** problem) {
+bool decode_png_rows(PngReading& reading, const PixelRows& out, const std::function<bool(int, const std::uint32_t*)>* sink,
+                     std::uint32_t* scratch, const char** problem) {
     if (setjmp(png_jmpbuf(reading.png))) {
         *problem = reading.message;
         return false;
@@ -241,14 +243,27 @@ bool decode_png_rows(PngReading& reading, const PixelRows& out, const char** pro
     png_set_bgr(reading.png);
     if (colour == PNG_COLOR_TYPE_RGB) png_set_filler(reading.png, 0xFF, PNG_FILLER_AFTER);
     png_read_update_info(reading.png, reading.info);
-    for (int y = 0; y < out.h; ++y) png_read_row(reading.png, reinterpret_cast<png_bytep>(out.row(y)), nullptr);
+    for (int y = 0; y < out.h; ++y) {
+        if (!sink) {
+            png_read_row(reading.png, reinterpret_cast<png_bytep>(out.row(y)), nullptr);
+            continue;
+        }
+        png_read_row(reading.png, reinterpret_cast<png_bytep>(scratch), nullptr);
+        if (!(*sink)(y, scratch)) {
+            *problem = "stopped";
+            return false;
+        }
+    }
     png_read_end(reading.png, nullptr);
     return true;
 }
 
 }  // namespace
 
-bool read_png_into(const fs::path& file, const PixelRows& out, std::string* error) {
+namespace {
+
+bool read_png(const fs::path& file, const PixelRows& out, const std::function<bool(int, const std::uint32_t*)>* sink,
+              std::string* error) {
     static_assert(SDL_BYTEORDER == SDL_LIL_ENDIAN, "rows are decoded in ARGB8888's little-endian byte order");
     PngReading reading;
     reading.file = std::fopen(file.c_str(), "rb");
@@ -262,12 +277,73 @@ bool read_png_into(const fs::path& file, const PixelRows& out, std::string* erro
         if (error) *error = file.string() + ": no memory to read it";
         return false;
     }
+    std::vector<std::uint32_t> scratch(sink ? static_cast<std::size_t>(out.w) : 0);
     const char* problem = nullptr;
-    if (!decode_png_rows(reading, out, &problem)) {
+    if (!decode_png_rows(reading, out, sink, scratch.data(), &problem)) {
         if (error) *error = file.string() + ": " + (problem ? problem : "damaged PNG");
         return false;
     }
     return true;
+}
+
+}  // namespace
+
+bool read_png_into(const fs::path& file, const PixelRows& out, std::string* error) {
+    return read_png(file, out, nullptr, error);
+}
+
+bool read_png_rows(const fs::path& file, int out_w, int out_h, const std::function<bool(int, const std::uint32_t*)>& row,
+                   std::string* error) {
+    return read_png(file, PixelRows{nullptr, 0, out_w, out_h}, &row, error);
+}
+
+namespace {
+
+// Folds rows into a paletted raster; false at the first pixel past the palette's room.
+struct PaletteFolder {
+    PalettedRaster paletted;
+    std::unordered_map<std::uint32_t, std::uint16_t> index_of_colour;
+    std::uint32_t last = 0;
+    std::uint16_t last_index = 0;
+    bool add_row(int y, const std::uint32_t* row) {
+        std::uint16_t* out = paletted.index.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(paletted.w);
+        for (int x = 0; x < paletted.w; ++x) {
+            const std::uint32_t p = (row[x] >> 24) ? row[x] : 0u;
+            if (p != last) {
+                auto [at, added] = index_of_colour.try_emplace(p, static_cast<std::uint16_t>(paletted.palette.size()));
+                if (added) {
+                    if (paletted.palette.size() == PalettedRaster::kMostColours) return false;
+                    paletted.palette.push_back(p);
+                }
+                last = p, last_index = at->second;
+            }
+            out[x] = last_index;
+        }
+        return true;
+    }
+    PaletteFolder(int w, int h) {
+        paletted.w = w, paletted.h = h;
+        paletted.index.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+        paletted.palette.push_back(0);  // clear black
+        index_of_colour.emplace(0u, std::uint16_t{0});
+    }
+};
+
+}  // namespace
+
+std::optional<PalettedRaster> as_paletted(const PixelRows& pixels) {
+    PaletteFolder folder(pixels.w, pixels.h);
+    for (int y = 0; y < pixels.h; ++y)
+        if (!folder.add_row(y, pixels.row(y))) return std::nullopt;
+    return std::move(folder.paletted);
+}
+
+void unpalette(const PalettedRaster& paletted, const PixelRows& out) {
+    for (int y = 0; y < paletted.h; ++y) {
+        const std::uint16_t* index = paletted.index.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(paletted.w);
+        std::uint32_t* row = out.row(y);
+        for (int x = 0; x < paletted.w; ++x) row[x] = paletted.palette[index[x]];
+    }
 }
 
 namespace {
@@ -416,6 +492,20 @@ bool RasterDiskCache::load_into(std::uint64_t content_hash, int width, int heigh
     // A use: the file moves to the back of the eviction order.
     fs::last_write_time(file, fs::file_time_type::clock::now(), ec);
     return true;
+}
+
+std::optional<PalettedRaster> RasterDiskCache::load_paletted(std::uint64_t content_hash, int width, int height,
+                                                             const RasterPart& part) const {
+    if (!enabled()) return std::nullopt;
+    const fs::path file = file_for(content_hash, width, height, part);
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) return std::nullopt;
+    const int w = part.w > 0 ? part.w : width, h = part.h > 0 ? part.h : height;
+    PaletteFolder folder(w, h);
+    if (!read_png_rows(file, w, h, [&folder](int y, const std::uint32_t* row) { return folder.add_row(y, row); }, nullptr))
+        return std::nullopt;
+    fs::last_write_time(file, fs::file_time_type::clock::now(), ec);
+    return std::move(folder.paletted);
 }
 
 void RasterDiskCache::store(std::uint64_t content_hash, int width, int height, SDL_Surface* surface,

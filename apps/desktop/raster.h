@@ -4,8 +4,10 @@
 // disk cache keyed by the file's content and the pixel size, so a later run (or
 // another renderer) never rasterises the same picture twice.
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -60,6 +62,25 @@ bool rasterise_svg_into(const std::filesystem::path& file, int width, int height
 // An 8-bit RGB or RGBA PNG of exactly out.w x out.h decoded row by row into `out`; false
 // (leaving `out` undefined) for any other PNG or a damaged file.
 bool read_png_into(const std::filesystem::path& file, const PixelRows& out, std::string* error);
+// The same handing each decoded row (out_w pixels) to `row` instead; it may stop the
+// reading by returning false.
+bool read_png_rows(const std::filesystem::path& file, int out_w, int out_h,
+                   const std::function<bool(int y, const std::uint32_t* row)>& row, std::string* error);
+
+// A raster of few distinct pixels (one colour in many shades: rays, glows, shadows): each
+// pixel's index into its palette, half the bytes. Fully clear pixels are all taken as
+// clear black (index 0), which no blending can tell apart.
+struct PalettedRaster {
+    static constexpr std::size_t kMostColours = 65536;
+    int w = 0, h = 0;
+    std::vector<std::uint16_t> index;   // w x h, rows packed
+    std::vector<std::uint32_t> palette;  // ARGB8888
+    std::size_t bytes() const { return index.size() * sizeof(std::uint16_t) + palette.size() * sizeof(std::uint32_t); }
+};
+// nullopt when it has more than kMostColours distinct pixels.
+std::optional<PalettedRaster> as_paletted(const PixelRows& pixels);
+// The raster again in ARGB8888, into `out` of its size.
+void unpalette(const PalettedRaster& paletted, const PixelRows& out);
 
 // The pixels as an 8-bit RGBA PNG, encoded row by row from where they are (no converted
 // copy of them is made). False with *error when libpng fails.
@@ -101,6 +122,8 @@ public:
     SDL_Surface* load(std::uint64_t content_hash, int width, int height, const RasterPart& part = {}) const;
     // The same into pixels of the part's size (width x height when `part` is empty).
     bool load_into(std::uint64_t content_hash, int width, int height, const RasterPart& part, const PixelRows& out) const;
+    // The same as a paletted raster, read a row at a time; nullopt also when it is not one.
+    std::optional<PalettedRaster> load_paletted(std::uint64_t content_hash, int width, int height, const RasterPart& part) const;
     // Problems are logged once and switch the cache off; drawing goes on without it.
     void store(std::uint64_t content_hash, int width, int height, SDL_Surface* surface, const RasterPart& part = {});
 

@@ -99,6 +99,10 @@ struct Renderer::SpriteTexture {
     bool opaque = false;  // every pixel fully opaque: drawn without blending when untinted
     // A software renderer's texture is pixels in memory, and these are they (else empty).
     PixelRows pixels;
+    // A turned picture drawn only by the blitter with at most 256 distinct pixels (one
+    // colour in many shades: rays) is held as a paletted raster instead, a quarter of the
+    // bytes, with no SDL texture until one is needed.
+    std::unique_ptr<PalettedRaster> paletted;
     std::size_t bytes = 0;
     std::uint64_t last_drawn = 0;
 };
@@ -256,7 +260,7 @@ Renderer::ScreenQuad Renderer::screen_quad(const Affine2D& transform, Vec2 size)
 
 void Renderer::draw_geometry(SDL_Texture* texture, int texture_w, int texture_h, ScreenQuad quad, Tint tint,
                              bool blend, const TriangleTexels* texels, const PixelRows* into) {
-    SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    if (texture) SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     const SDL_Color colour{tint.r, tint.g, tint.b, tint.a};
     if (quad.upright() && std::fabs(quad.width() - texture_w) < 1 && std::fabs(quad.height() - texture_h) < 1) {
         // Texel for pixel: snapped to whole pixels it is copied, not resampled.
@@ -636,7 +640,18 @@ Renderer::SpriteTexture* Renderer::texture_for(const std::string& id, SpriteSour
         auto entry = std::make_unique<SpriteTexture>();
         SDL_Texture* texture = nullptr;
         const RasterPart made = part.value_or(RasterPart{0, 0, width, height});
-        if (software_ && source.kind == SpriteSource::Kind::Svg) {
+        const bool by_blitter = options_.target_surface && !quad.upright() && !quad.axis_aligned();
+        const std::string raster_key = whole_key.empty() ? key : whole_key;
+        const bool may_be_paletted = by_blitter && source.kind == SpriteSource::Kind::Svg && !not_paletted_.contains(raster_key);
+        if (may_be_paletted) {
+            if (std::optional<PalettedRaster> paletted = disk_cache_.load_paletted(source.content_hash, width, height, made)) {
+                ++stats_.raster_disk_hits;
+                entry->paletted = std::make_unique<PalettedRaster>(std::move(*paletted));
+            }
+        }
+        if (entry->paletted) {
+            entry->width = made.w, entry->height = made.h;
+        } else if (software_ && source.kind == SpriteSource::Kind::Svg) {
             texture = texture_filled_in_place(
                 target_, made.w, made.h,
                 [&](const PixelRows& rows) {
@@ -668,7 +683,7 @@ Renderer::SpriteTexture* Renderer::texture_for(const std::string& id, SpriteSour
                 &entry->opaque, &entry->pixels);
             if (texture) entry->width = w, entry->height = h;
         }
-        if (!texture && error.empty()) {
+        if (!texture && !entry->paletted && error.empty()) {
             // Made as a surface first: a GPU renderer's textures are not in this memory, and
             // an image that must be halved or is not a plain 8-bit PNG is read whole first.
             SDL_Surface* surface = nullptr;
@@ -701,6 +716,28 @@ Renderer::SpriteTexture* Renderer::texture_for(const std::string& id, SpriteSour
                 entry->opaque = all_opaque(pixel_rows_of(surface));
                 SDL_FreeSurface(surface);
             }
+        }
+        if (texture && may_be_paletted) {
+            if (std::optional<PalettedRaster> paletted = as_paletted(entry->pixels)) {
+                entry->paletted = std::make_unique<PalettedRaster>(std::move(*paletted));
+                SDL_DestroyTexture(texture);
+                texture = nullptr;
+                entry->pixels = {};
+            } else {
+                not_paletted_.insert(raster_key);
+            }
+        }
+        if (entry->paletted) {
+            entry->key = key;
+            entry->opaque = std::all_of(entry->paletted->palette.begin() + 1, entry->paletted->palette.end(),
+                                        [](std::uint32_t p) { return (p >> 24) == 255; }) &&
+                            std::none_of(entry->paletted->index.begin(), entry->paletted->index.end(),
+                                         [](std::uint16_t i) { return i == 0; });
+            entry->bytes = entry->paletted->bytes();
+            if (part) entry->part = *part, entry->whole_w = width, entry->whole_h = height, entry->whole_key = whole_key;
+            it = sprite_textures_.emplace(key, std::move(entry)).first;
+            it->second->last_drawn = frame_;
+            return it->second.get();
         }
         if (texture) {
             entry->key = key;
@@ -771,17 +808,37 @@ void Renderer::draw_sprite(const DrawSprite& sprite) {
     if (sprite.sprite.empty()) return draw_solid(quad, sprite.color);
     SpriteTexture* texture = sprite_texture(sprite, quad);
     if (!texture) return;
-    if (options_.target_surface && texture->pixels.pixels && !quad.upright() && !quad.axis_aligned()) {
+    const bool by_blitter = options_.target_surface && !quad.upright() && !quad.axis_aligned();
+    if (by_blitter && (texture->pixels.pixels || texture->paletted)) {
         // Drawn by the blitter as SDL would draw the whole raster, whatever part of it is held.
         const bool part = texture->part.w > 0;
         const int whole_w = part ? texture->whole_w : texture->width, whole_h = part ? texture->whole_h : texture->height;
-        const TriangleTexels texels{texture->pixels, texture->part.x, texture->part.y, whole_w, whole_h};
+        const TriangleTexels texels =
+            texture->paletted ? paletted_texels(*texture->paletted, texture->part.x, texture->part.y, whole_w, whole_h)
+                            : TriangleTexels{texture->pixels, nullptr, texture->part.x, texture->part.y, whole_w, whole_h};
         return draw_textured(texture->key, texture->texture, whole_w, whole_h, texture->opaque, quad, sprite.color,
                              &texels);
     }
+    if (texture->paletted && !unpalette_texture(*texture)) return;
     draw_textured(texture->key, texture->texture, texture->width, texture->height, texture->opaque,
                   texture->part.w > 0 ? quad.part_of(texture->whole_w, texture->whole_h, texture->part) : quad,
                   sprite.color);
+}
+
+bool Renderer::unpalette_texture(SpriteTexture& entry) {
+    bool opaque = false;
+    PixelRows pixels;
+    const PalettedRaster& paletted = *entry.paletted;
+    SDL_Texture* texture = texture_filled_in_place(
+        target_, paletted.w, paletted.h, [&paletted](const PixelRows& rows) { return unpalette(paletted, rows), true; }, &opaque,
+        &pixels);
+    if (!texture) return false;
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    entry.texture = texture;
+    entry.pixels = pixels;
+    entry.bytes = static_cast<std::size_t>(paletted.w) * static_cast<std::size_t>(paletted.h) * 4;
+    entry.paletted.reset();
+    return true;
 }
 
 Renderer::SpriteTexture* Renderer::sprite_texture(const DrawSprite& sprite, const ScreenQuad& quad) {

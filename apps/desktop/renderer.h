@@ -109,6 +109,8 @@ private:
     // rectangle over all of it). Makes the sprite's texture if it needs one to tell.
     bool hides_the_view(const DrawSprite& sprite);
     SpriteTexture* sprite_texture(const DrawSprite& sprite, const ScreenQuad& quad);
+    // Gives a texture held paletted an SDL texture (drawn now by SDL after all).
+    bool unpalette_texture(SpriteTexture& entry);
     void draw_text(const DrawText& text);
     ScreenQuad screen_quad(const Affine2D& transform, Vec2 size) const;
     void draw_solid(const ScreenQuad& quad, const Color& color);
@@ -158,6 +160,8 @@ private:
     // they look the same whether the budget was reached or not.
     std::unordered_map<std::string, std::uint64_t> steady_without_copy_;
     std::unordered_set<std::string> logged_problems_;
+    // Rasters found to have more than 256 distinct pixels, so they are not tried again.
+    std::unordered_set<std::string> not_paletted_;
 
     std::unique_ptr<FontSet> fonts_;
     bool font_looked_up_ = false;

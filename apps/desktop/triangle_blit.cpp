@@ -53,8 +53,11 @@ struct Tint {
     std::uint32_t r = 255, g = 255, b = 255, a = 255;
 };
 
-void blit_one(const PixelRows& target, const SDL_Rect& clip, const TriangleTexels& texels, Point d0, Point d1, Point d2,
-              Point s0, Point s1, Point s2, Tint tint, bool modulate_colour, bool modulate_alpha, bool blend) {
+// `texel_at(x, y)` gives the texel at a place inside what is held.
+template <class TexelAt>
+void blit_one(const PixelRows& target, const SDL_Rect& clip, const TriangleTexels& texels, const TexelAt& texel_at,
+              Point d0, Point d1, Point d2, Point s0, Point s1, Point s2, Tint tint, bool modulate_colour,
+              bool modulate_alpha, bool blend) {
     int area = cross(d0, d1, d2.x, d2.y);
     if (area == 0) return;
 
@@ -115,7 +118,7 @@ void blit_one(const PixelRows& target, const SDL_Rect& clip, const TriangleTexel
             if (w0 + bias0 >= 0 && w1 + bias1 >= 0 && w2 + bias2 >= 0) {
                 const std::int64_t tx = u.quotient - texels.x, ty = v.quotient - texels.y;
                 const std::uint32_t texel = (tx >= 0 && ty >= 0 && tx < texels.rows.w && ty < texels.rows.h)
-                                                ? texels.rows.row(static_cast<int>(ty))[tx]
+                                                ? texel_at(static_cast<int>(tx), static_cast<int>(ty))
                                                 : 0u;
                 if (copy_only) {
                     out[x] = texel;
@@ -147,6 +150,14 @@ void blit_one(const PixelRows& target, const SDL_Rect& clip, const TriangleTexel
 
 }  // namespace
 
+TriangleTexels paletted_texels(const PalettedRaster& paletted, int x, int y, int texture_w, int texture_h) {
+    TriangleTexels texels;
+    texels.rows.w = paletted.w, texels.rows.h = paletted.h;
+    texels.paletted = &paletted;
+    texels.x = x, texels.y = y, texels.texture_w = texture_w, texels.texture_h = texture_h;
+    return texels;
+}
+
 void blit_triangles(const PixelRows& target, const SDL_Rect& clip, const TriangleTexels& texels,
                     const SDL_Vertex* vertices, const int* indices, int index_count, bool blend) {
     for (int i = 0; i + 2 < index_count; i += 3) {
@@ -163,7 +174,21 @@ void blit_triangles(const PixelRows& target, const SDL_Rect& clip, const Triangl
         const Tint tint{c.r, c.g, c.b, c.a};
         const bool modulate_colour = c.r != 255 || c.g != 255 || c.b != 255;
         const bool modulate_alpha = c.a != 255;
-        blit_one(target, clip, texels, d[0], d[1], d[2], s[0], s[1], s[2], tint, modulate_colour, modulate_alpha, blend);
+        if (const PalettedRaster* paletted = texels.paletted) {
+            const std::uint16_t* index = paletted->index.data();
+            const std::uint32_t* palette = paletted->palette.data();
+            const std::size_t pitch = static_cast<std::size_t>(paletted->w);
+            auto texel_at = [=](int x, int y) {
+                return palette[index[static_cast<std::size_t>(y) * pitch + static_cast<std::size_t>(x)]];
+            };
+            blit_one(target, clip, texels, texel_at, d[0], d[1], d[2], s[0], s[1], s[2], tint, modulate_colour,
+                     modulate_alpha, blend);
+        } else {
+            const PixelRows& rows = texels.rows;
+            auto texel_at = [&rows](int x, int y) { return rows.row(y)[x]; };
+            blit_one(target, clip, texels, texel_at, d[0], d[1], d[2], s[0], s[1], s[2], tint, modulate_colour,
+                     modulate_alpha, blend);
+        }
     }
 }
 

@@ -13,11 +13,14 @@
 namespace deguchi::desktop {
 
 struct TriangleTexels {
-    PixelRows rows;        // the texels held
+    PixelRows rows;        // the texels held (only the size, when `paletted` holds them)
+    const PalettedRaster* paletted = nullptr;
     int x = 0, y = 0;      // where they sit in the texture
     int texture_w = 0;     // the size the vertices' texture coordinates refer to
     int texture_h = 0;
 };
+// The texels of a paletted raster held at (x, y) of a texture_w x texture_h texture.
+TriangleTexels paletted_texels(const PalettedRaster& paletted, int x, int y, int texture_w, int texture_h);
 
 // Draws triangles (indices in threes) clipped to `clip`. Every vertex must carry the same
 // colour (a tint; white leaves the texels as they are). Without `blend` the tinted texels

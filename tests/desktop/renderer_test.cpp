@@ -602,6 +602,49 @@ INSTANTIATE_TEST_SUITE_P(
                       PartCase{"zoomed twentyfold past the largest raster", Affine2D::scaling(20, 20), {240, 400}},
                       PartCase{"turned and zoomed", Affine2D::rotation_degrees(30) * Affine2D::scaling(12, 12), {240, 400}, true}));
 
+// A burst of light rays (one colour, many shades) turning behind an item: drawn off screen,
+// it is held paletted and only where it is seen, from a fresh raster or the disk cache
+// alike, and looks exactly as SDL draws its whole raster.
+TEST_F(RendererTest, TurnedRaysLookAsSdlDrawsThemWhetherRasterisedOrReadBack) {
+    std::ofstream(scratch_ / "content" / "art" / "local" / "rays.svg")
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\">"
+           "<path d=\"M50 50 L100 45 L100 55 Z\" fill=\"#fff3c4\" opacity=\"0.3\"/>"
+           "<path d=\"M50 50 L5 100 L0 90 Z\" fill=\"#fff3c4\" opacity=\"0.5\"/>"
+           "<path d=\"M50 50 L40 0 L55 0 Z\" fill=\"#fff3c4\" opacity=\"0.8\"/></svg>";
+    content_.scan();
+    const std::vector<DrawItem> items = {
+        sprite("local/rays", Affine2D::rotation_degrees(25) * Affine2D::scaling(14, 14), {100, 100})};
+
+    // SDL drawing the whole raster: a software renderer the blitter is not given.
+    SDL_Surface* want = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* software = SDL_CreateSoftwareRenderer(want);
+    ASSERT_NE(software, nullptr) << SDL_GetError();
+    RendererOptions plain = options();
+    plain.disk_cache = false;
+    std::size_t whole_bytes = 0;
+    {
+        Renderer reference(software, content_, plain);
+        FrameOutput frame;
+        frame.draw_list = items;
+        reference.render(frame);
+        SDL_RenderFlush(software);
+        whole_bytes = reference.stats().sprite_texture_bytes;
+    }
+
+    for (const char* run : {"rasterised", "read back from the disk cache"}) {
+        OffscreenRenderer offscreen(content_, options());
+        SDL_Surface* got = render(items, &offscreen);
+        int differing = 0;
+        for (int y = 0; y < 1280; ++y)
+            for (int x = 0; x < 720; ++x) differing += pixel_rows_of(want).row(y)[x] != pixel_rows_of(got).row(y)[x];
+        EXPECT_EQ(differing, 0) << run;
+        EXPECT_LT(offscreen.renderer().stats().sprite_texture_bytes, whole_bytes / 2)
+            << run << ": " << offscreen.renderer().stats().sprite_textures << " textures";
+    }
+    SDL_DestroyRenderer(software);
+    SDL_FreeSurface(want);
+}
+
 TEST_F(RendererTest, RenderToPngWritesAScreenshot) {
     FrameOutput frame;
     frame.draw_list = {white_background(), text("出口を探せ", {}, {400, 100}, 48)};

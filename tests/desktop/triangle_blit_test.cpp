@@ -103,6 +103,18 @@ int differing_pixels(Surface& a, Surface& b) {
     return differing;
 }
 
+// Draws the case over `below` from two holdings of one texture; how many pixels differ.
+int pixels_differing_between(Surface& below, const Case& c, const TriangleTexels& one, const TriangleTexels& other) {
+    Surface first(kTargetW, kTargetH), second(kTargetW, kTargetH);
+    SDL_SetSurfaceBlendMode(below.s, SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(below.s, nullptr, first.s, nullptr);
+    SDL_BlitSurface(below.s, nullptr, second.s, nullptr);
+    const int count = static_cast<int>(c.indices.size());
+    blit_triangles(pixel_rows_of(first.s), c.clip, one, c.vertices.data(), c.indices.data(), count, c.blend);
+    blit_triangles(pixel_rows_of(second.s), c.clip, other, c.vertices.data(), c.indices.data(), count, c.blend);
+    return differing_pixels(first, second);
+}
+
 TEST(TriangleBlit, DrawsTheSamePixelsAsSdlsSoftwareRenderer) {
     std::mt19937 random(7);
     for (int round = 0; round < 300; ++round) {
@@ -117,7 +129,7 @@ TEST(TriangleBlit, DrawsTheSamePixelsAsSdlsSoftwareRenderer) {
         SDL_BlitSurface(below.s, nullptr, by_sdl.s, nullptr);
         SDL_BlitSurface(below.s, nullptr, by_blit.s, nullptr);
         draw_with_sdl(by_sdl, texture, c);
-        blit_triangles(pixel_rows_of(by_blit.s), c.clip, TriangleTexels{pixel_rows_of(texture.s), 0, 0, tw, th},
+        blit_triangles(pixel_rows_of(by_blit.s), c.clip, TriangleTexels{pixel_rows_of(texture.s), nullptr, 0, 0, tw, th},
                        c.vertices.data(), c.indices.data(), static_cast<int>(c.indices.size()), c.blend);
         ASSERT_EQ(differing_pixels(by_sdl, by_blit), 0)
             << "round " << round << ": texture " << tw << "x" << th << (c.blend ? ", blended" : ", copied");
@@ -140,17 +152,50 @@ TEST(TriangleBlit, AHeldPartSamplesAsTheWholeTexture) {
         SDL_SetSurfaceBlendMode(texture.s, SDL_BLENDMODE_NONE);
         SDL_BlitSurface(texture.s, &inner, middle.s, nullptr);
 
-        Surface whole(kTargetW, kTargetH), part(kTargetW, kTargetH);
-        SDL_SetSurfaceBlendMode(below.s, SDL_BLENDMODE_NONE);
-        SDL_BlitSurface(below.s, nullptr, whole.s, nullptr);
-        SDL_BlitSurface(below.s, nullptr, part.s, nullptr);
-        const int count = static_cast<int>(c.indices.size());
-        blit_triangles(pixel_rows_of(whole.s), c.clip, TriangleTexels{pixel_rows_of(texture.s), 0, 0, tw, th},
-                       c.vertices.data(), c.indices.data(), count, true);
-        blit_triangles(pixel_rows_of(part.s), c.clip, TriangleTexels{pixel_rows_of(middle.s), kRim, kRim, tw, th},
-                       c.vertices.data(), c.indices.data(), count, true);
-        ASSERT_EQ(differing_pixels(whole, part), 0) << "round " << round;
+        const TriangleTexels whole{pixel_rows_of(texture.s), nullptr, 0, 0, tw, th};
+        const TriangleTexels part{pixel_rows_of(middle.s), nullptr, kRim, kRim, tw, th};
+        ASSERT_EQ(pixels_differing_between(below, c, whole, part), 0) << "round " << round;
     }
+}
+
+// A picture of few distinct pixels (one colour in many shades: rays) held paletted draws
+// as it does held whole.
+TEST(TriangleBlit, APalettedRasterDrawsAsItsPixels) {
+    std::mt19937 random(5);
+    for (int round = 0; round < 60; ++round) {
+        const int tw = 16 + static_cast<int>(random() % 60), th = 16 + static_cast<int>(random() % 60);
+        Surface texture(tw, th), below(kTargetW, kTargetH);
+        // One colour per alpha, as one colour's un-premultiplied shades nearly are.
+        for (int y = 0; y < th; ++y)
+            for (int x = 0; x < tw; ++x) {
+                const std::uint32_t a = random() % 4 == 0 ? 0 : random() % 256;
+                texture.at(x, y) = a == 0 ? 0 : (a << 24) | ((a * 7) & 0xFF) << 16 | ((255 - a) << 8) | 0x33;
+            }
+        fill_random(below, random);
+        const Case c = random_case(random);
+        const std::optional<PalettedRaster> paletted = as_paletted(pixel_rows_of(texture.s));
+        ASSERT_TRUE(paletted);
+        const TriangleTexels whole{pixel_rows_of(texture.s), nullptr, 0, 0, tw, th};
+        ASSERT_EQ(pixels_differing_between(below, c, whole, paletted_texels(*paletted, 0, 0, tw, th)), 0)
+            << "round " << round;
+    }
+    // As many distinct pixels as the palette holds fit (clear black among them); one more does not.
+    constexpr int kSide = 256;
+    Surface many(kSide, kSide + 1);
+    for (int y = 0; y <= kSide; ++y)
+        for (int x = 0; x < kSide; ++x) many.at(x, y) = 0xFF000000u | static_cast<std::uint32_t>(y * kSide + x);
+    EXPECT_FALSE(as_paletted(pixel_rows_of(many.s)));
+    many.at(0, 0) = 0;
+    for (int x = 1; x < kSide; ++x) many.at(x, kSide) = 0xFF000000u | static_cast<std::uint32_t>(x);
+    many.at(0, kSide) = 0;
+    const std::optional<PalettedRaster> fits = as_paletted(pixel_rows_of(many.s));
+    ASSERT_TRUE(fits);
+    Surface back(kSide, kSide + 1);
+    unpalette(*fits, pixel_rows_of(back.s));
+    int differing = 0;
+    for (int y = 0; y <= kSide; ++y)
+        for (int x = 0; x < kSide; ++x) differing += back.at(x, y) != many.at(x, y);
+    EXPECT_EQ(differing, 0);
 }
 
 }  // namespace
