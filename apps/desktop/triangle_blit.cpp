@@ -109,40 +109,52 @@ void blit_one(const PixelRows& target, const SDL_Rect& clip, const TriangleTexel
 
     const bool copy_only = !blend && !modulate_colour && !modulate_alpha;
     for (int y = 0; y < box.h; ++y) {
-        int w0 = w0_row, w1 = w1_row, w2 = w2_row;
-        Stepper u, v;
-        u.start(static_cast<std::int64_t>(w0) * s2s0_x + static_cast<std::int64_t>(w1) * s2s1_x + s2_x_area, step_u, area);
-        v.start(static_cast<std::int64_t>(w0) * s2s0_y + static_cast<std::int64_t>(w1) * s2s1_y + s2_y_area, step_v, area);
-        std::uint32_t* out = target.row(box.y + y) + box.x;
-        for (int x = 0; x < box.w; ++x) {
-            if (w0 + bias0 >= 0 && w1 + bias1 >= 0 && w2 + bias2 >= 0) {
+        // The run of the row inside all three edges, found by division instead of testing
+        // every pixel of the box: x is inside edge i while row_i + bias_i + x * step_i >= 0.
+        std::int64_t first = 0, last = box.w - 1;
+        auto narrow = [&first, &last](std::int64_t at_zero, std::int64_t step) {
+            if (step > 0) first = std::max(first, -floor_div(at_zero, step));
+            else if (step < 0) last = std::min(last, floor_div(at_zero, -step));
+            else if (at_zero < 0) last = -1;
+        };
+        narrow(static_cast<std::int64_t>(w0_row) + bias0, d2d1_y);
+        narrow(static_cast<std::int64_t>(w1_row) + bias1, d0d2_y);
+        narrow(static_cast<std::int64_t>(w2_row) + bias2, d1d0_y);
+        if (first <= last) {
+            const std::int64_t w0 = w0_row + first * d2d1_y, w1 = w1_row + first * d0d2_y;
+            Stepper u, v;
+            u.start(w0 * s2s0_x + w1 * s2s1_x + s2_x_area, step_u, area);
+            v.start(w0 * s2s0_y + w1 * s2s1_y + s2_y_area, step_v, area);
+            std::uint32_t* out = target.row(box.y + y) + box.x;
+            for (std::int64_t x = first; x <= last; ++x, u.next(), v.next()) {
                 const std::int64_t tx = u.quotient - texels.x, ty = v.quotient - texels.y;
                 const std::uint32_t texel = (tx >= 0 && ty >= 0 && tx < texels.rows.w && ty < texels.rows.h)
                                                 ? texel_at(static_cast<int>(tx), static_cast<int>(ty))
                                                 : 0u;
                 if (copy_only) {
                     out[x] = texel;
-                } else {
-                    std::uint32_t sr = (texel >> 16) & 0xFF, sg = (texel >> 8) & 0xFF, sb = texel & 0xFF, sa = texel >> 24;
-                    if (modulate_colour) sr = sr * tint.r / 255, sg = sg * tint.g / 255, sb = sb * tint.b / 255;
-                    if (modulate_alpha) sa = sa * tint.a / 255;
-                    std::uint32_t result;
-                    if (blend) {
-                        if (sa < 255) sr = sr * sa / 255, sg = sg * sa / 255, sb = sb * sa / 255;
-                        const std::uint32_t below = out[x];
-                        const std::uint32_t dr = (below >> 16) & 0xFF, dg = (below >> 8) & 0xFF, db = below & 0xFF,
-                                            da = below >> 24;
-                        const std::uint32_t keep = 255 - sa;
-                        result = ((sa + keep * da / 255) << 24) | ((sr + keep * dr / 255) << 16) |
-                                 ((sg + keep * dg / 255) << 8) | (sb + keep * db / 255);
-                    } else {
-                        result = (sa << 24) | (sr << 16) | (sg << 8) | sb;
-                    }
-                    out[x] = result;
+                    continue;
                 }
+                std::uint32_t sr = (texel >> 16) & 0xFF, sg = (texel >> 8) & 0xFF, sb = texel & 0xFF, sa = texel >> 24;
+                if (modulate_colour) sr = sr * tint.r / 255, sg = sg * tint.g / 255, sb = sb * tint.b / 255;
+                if (modulate_alpha) sa = sa * tint.a / 255;
+                if (!blend) {
+                    out[x] = (sa << 24) | (sr << 16) | (sg << 8) | sb;
+                    continue;
+                }
+                // Blending a clear texel leaves the pixel as it was, an opaque one replaces it.
+                if (sa == 0) continue;
+                if (sa == 255) {
+                    out[x] = 0xFF000000u | (sr << 16) | (sg << 8) | sb;
+                    continue;
+                }
+                sr = sr * sa / 255, sg = sg * sa / 255, sb = sb * sa / 255;
+                const std::uint32_t below = out[x];
+                const std::uint32_t dr = (below >> 16) & 0xFF, dg = (below >> 8) & 0xFF, db = below & 0xFF, da = below >> 24;
+                const std::uint32_t keep = 255 - sa;
+                out[x] = ((sa + keep * da / 255) << 24) | ((sr + keep * dr / 255) << 16) | ((sg + keep * dg / 255) << 8) |
+                         (sb + keep * db / 255);
             }
-            w0 += d2d1_y, w1 += d0d2_y, w2 += d1d0_y;
-            u.next(), v.next();
         }
         w0_row += d1d2_x, w1_row += d2d0_x, w2_row += d0d1_x;
     }
