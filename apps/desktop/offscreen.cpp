@@ -12,7 +12,7 @@ namespace deguchi::desktop {
 RendererOptions offscreen_renderer_options() {
     RendererOptions options;
     options.texture_budget_bytes = std::size_t{8} << 20;
-    options.steady_copy_budget_bytes = std::size_t{12} << 20;
+    options.steady_copy_budget_bytes = std::size_t{4} << 20;
     return options;
 }
 

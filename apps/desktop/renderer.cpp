@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <functional>
@@ -394,8 +395,9 @@ const Renderer::SteadyCopy* Renderer::steady_copy(const std::string& texture_key
     if (x1 <= x0 || y1 <= y0) return nullptr;
     *at_x = x0, *at_y = y0;
 
-    // The copy's size and the corners relative to it, to an eighth of a pixel, and
-    // the tint fix what it holds; identical quads in other places share it.
+    // The copy's size, the corners relative to it (exactly: SDL truncates them, so a
+    // corner a hair away can draw a pixel more) and the tint fix what it holds; the same
+    // quad elsewhere, at the same fraction of a pixel, shares it.
     // Written into a buffer: this runs for every sprite of every frame on a CPU.
     char look[256];
     char* end = look;
@@ -404,8 +406,9 @@ const Renderer::SteadyCopy* Renderer::steady_copy(const std::string& texture_key
         if (after) *end++ = after;
     };
     put(x1 - x0, 'x'), put(y1 - y0, '|');
+    auto bits = [](float v) { return static_cast<long>(std::bit_cast<std::uint32_t>(v)); };
     for (const Vec2& c : quad.corner)
-        put(std::lround((c.x - static_cast<float>(x0)) * 8), ','), put(std::lround((c.y - static_cast<float>(y0)) * 8), ';');
+        put(bits(c.x - static_cast<float>(x0)), ','), put(bits(c.y - static_cast<float>(y0)), ';');
     put(tint.r, ','), put(tint.g, ','), put(tint.b, ','), put(tint.a, 0);
     std::string key;
     key.reserve(texture_key.size() + 1 + static_cast<std::size_t>(end - look));
@@ -772,6 +775,9 @@ void Renderer::draw_solid(const ScreenQuad& quad, const Color& color) {
     SDL_Vertex vertices[4];
     for (int i = 0; i < 4; ++i) vertices[i] = SDL_Vertex{SDL_FPoint{quad.corner[i].x, quad.corner[i].y}, c, SDL_FPoint{0, 0}};
     const int indices[6] = {0, 1, 2, 2, 3, 0};
+    // Untextured triangles blend as the renderer's draw mode says, which a steady copy's
+    // clearing leaves at none: it is set here, not left to what was drawn before.
+    SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(target_, nullptr, vertices, 4, indices, 6);
 }
 

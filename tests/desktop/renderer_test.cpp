@@ -545,6 +545,24 @@ INSTANTIATE_TEST_SUITE_P(
         SteadyCase{"coloured text", {white_background(), text("出口を探せ", {}, {400, 100}, 48, TextAlign::Center,
                                                               TextVAlign::Middle, {0.8f, 0.1f, 0.1f, 0.8f})}}));
 
+// A copy is made for one look and serves only it: a look a hair narrower, which SDL
+// draws a pixel narrower, gets its own copy rather than the one made for its neighbour,
+// so what a frame shows does not depend on what the renderer drew before.
+TEST_F(RendererTest, ASteadyCopyServesOnlyTheLookItWasMadeFor) {
+    auto spark = [](float width) {
+        return sprite("fixture/door", Affine2D::translation(10.3f, 20.6f), {width, 33.3f}, {1, 1, 1, 0.75f});
+    };
+    OffscreenRenderer after_neighbour(content_, options()), alone(content_, options());
+    for (int frame = 0; frame < 3; ++frame) render({spark(20.01f)}, &after_neighbour);
+    for (int frame = 0; frame < 3; ++frame) render({spark(19.99f)}, &after_neighbour);
+    for (int frame = 0; frame < 3; ++frame) render({spark(19.99f)}, &alone);
+    int differing = 0;
+    for (int y = 0; y < 1280; ++y)
+        for (int x = 0; x < 720; ++x)
+            differing += pixel_rows_of(after_neighbour.surface()).row(y)[x] != pixel_rows_of(alone.surface()).row(y)[x];
+    EXPECT_EQ(differing, 0);
+}
+
 struct PartCase {
     const char* why;
     Affine2D transform;
