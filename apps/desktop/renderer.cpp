@@ -720,7 +720,7 @@ Renderer::SpriteTexture* Renderer::texture_for(const std::string& id, SpriteSour
                 SDL_FreeSurface(surface);
             }
         }
-        if (texture && may_be_paletted) {
+        if (texture && entry->pixels.pixels && may_be_paletted) {
             if (std::optional<PalettedRaster> paletted = as_paletted(entry->pixels)) {
                 entry->paletted = std::make_unique<PalettedRaster>(std::move(*paletted));
                 SDL_DestroyTexture(texture);
