@@ -68,16 +68,18 @@ def time_to_first_frame(command, env):
 
 
 def start_xvfb():
-    for display in range(90, 110):
-        if not Path(f"/tmp/.X11-unix/X{display}").exists():
-            server = subprocess.Popen(["Xvfb", f":{display}", "-screen", "0", "1080x1920x24", "-nolisten", "tcp"],
-                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            for _ in range(100):
-                if Path(f"/tmp/.X11-unix/X{display}").exists():
-                    return server, f":{display}"
-                time.sleep(0.05)
-            server.kill()
-    sys.exit("cannot start Xvfb")
+    # Xvfb picks a free display itself and writes its number once it is ready, so a lock
+    # file left by a killed run is no obstacle.
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1080x1920x24", "-nolisten", "tcp"],
+                              pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as ready:
+        number = ready.readline().strip()
+    if not number:
+        server.kill()
+        sys.exit("cannot start Xvfb")
+    return server, f":{number}"
 
 
 def main():
