@@ -338,6 +338,11 @@ std::optional<PalettedRaster> as_paletted(const PixelRows& pixels) {
     return std::move(folder.paletted);
 }
 
+bool PalettedRaster::opaque() const {
+    return std::all_of(palette.begin() + 1, palette.end(), [](std::uint32_t p) { return (p >> 24) == 255; }) &&
+           std::none_of(index.begin(), index.end(), [](std::uint16_t i) { return i == 0; });
+}
+
 void unpalette(const PalettedRaster& paletted, const PixelRows& out) {
     for (int y = 0; y < paletted.h; ++y) {
         const std::uint16_t* index = paletted.index.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(paletted.w);

@@ -76,6 +76,8 @@ struct PalettedRaster {
     std::vector<std::uint16_t> index;   // w x h, rows packed
     std::vector<std::uint32_t> palette;  // ARGB8888
     std::size_t bytes() const { return index.size() * sizeof(std::uint16_t) + palette.size() * sizeof(std::uint32_t); }
+    // Every pixel fully opaque.
+    bool opaque() const;
 };
 // nullopt when it has more than kMostColours distinct pixels.
 std::optional<PalettedRaster> as_paletted(const PixelRows& pixels);

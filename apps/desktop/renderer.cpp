@@ -601,6 +601,106 @@ std::optional<RasterPart> Renderer::visible_part(const ScreenQuad& quad, int ras
     return part;
 }
 
+bool Renderer::fill_sprite_texture(SpriteTexture& entry, SpriteSource& source, int width, int height,
+                                   const RasterPart& made, int halvings, const std::string& raster_key,
+                                   bool may_be_paletted, std::string* error) {
+    SDL_Texture* texture = nullptr;
+    if (may_be_paletted) {
+        if (std::optional<PalettedRaster> paletted = disk_cache_.load_paletted(source.content_hash, width, height, made)) {
+            ++stats_.raster_disk_hits;
+            entry.paletted = std::make_unique<PalettedRaster>(std::move(*paletted));
+        }
+    }
+    if (entry.paletted) {
+        entry.width = made.w, entry.height = made.h;
+    } else if (software_ && source.kind == SpriteSource::Kind::Svg) {
+        texture = texture_filled_in_place(
+            target_, made.w, made.h,
+            [&](const PixelRows& rows) {
+                if (disk_cache_.load_into(source.content_hash, width, height, made, rows)) {
+                    ++stats_.raster_disk_hits;
+                    return true;
+                }
+                if (!rasterise_svg_into(source.file, width, height, made, rows, error)) return false;
+                ++stats_.svg_rasterisations;
+                if (SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(rows.pixels, rows.w, rows.h, 32, rows.pitch,
+                                                                           SDL_PIXELFORMAT_ARGB8888)) {
+                    disk_cache_.store(source.content_hash, width, height, view, made);
+                    SDL_FreeSurface(view);
+                }
+                return true;
+            },
+            &entry.opaque, &entry.pixels);
+        if (texture) entry.width = made.w, entry.height = made.h;
+        else if (error->empty()) *error = std::string("SDL could not make a texture: ") + SDL_GetError();
+    } else if (software_ && halvings == 0 && source.natural_size.x > 0) {
+        const int w = static_cast<int>(source.natural_size.x), h = static_cast<int>(source.natural_size.y);
+        texture = texture_filled_in_place(
+            target_, w, h,
+            [&](const PixelRows& rows) {
+                if (!read_png_into(source.file, rows, nullptr)) return false;
+                ++stats_.images_decoded;
+                return true;
+            },
+            &entry.opaque, &entry.pixels);
+        if (texture) entry.width = w, entry.height = h;
+    }
+    if (!texture && !entry.paletted && error->empty()) {
+        // Made as a surface first: a GPU renderer's textures are not in this memory, and
+        // an image that must be halved or is not a plain 8-bit PNG is read whole first.
+        SDL_Surface* surface = nullptr;
+        if (source.kind == SpriteSource::Kind::Svg) {
+            surface = disk_cache_.load(source.content_hash, width, height, made);
+            if (surface) {
+                ++stats_.raster_disk_hits;
+            } else {
+                surface = rasterise_svg_part(source.file, width, height, made, error);
+                if (surface) {
+                    ++stats_.svg_rasterisations;
+                    disk_cache_.store(source.content_hash, width, height, surface, made);
+                }
+            }
+        } else {
+            surface = load_image(source.file, error);
+            if (surface) ++stats_.images_decoded;
+            for (int i = 0; surface && i < halvings; ++i) {
+                SDL_Surface* half = halve_image(surface);
+                if (!half) break;
+                SDL_FreeSurface(surface);
+                surface = half;
+            }
+        }
+        texture = surface ? SDL_CreateTextureFromSurface(target_, surface) : nullptr;
+        if (surface && !texture) *error = std::string("SDL could not make a texture: ") + SDL_GetError();
+        if (surface) {
+            entry.width = surface->w;
+            entry.height = surface->h;
+            entry.opaque = all_opaque(pixel_rows_of(surface));
+            SDL_FreeSurface(surface);
+        }
+    }
+    if (texture && entry.pixels.pixels && may_be_paletted) {
+        if (std::optional<PalettedRaster> paletted = as_paletted(entry.pixels)) {
+            entry.paletted = std::make_unique<PalettedRaster>(std::move(*paletted));
+            SDL_DestroyTexture(texture);
+            texture = nullptr;
+            entry.pixels = {};
+        } else {
+            not_paletted_.insert(raster_key);
+        }
+    }
+    if (entry.paletted) {
+        entry.opaque = entry.paletted->opaque();
+        entry.bytes = entry.paletted->bytes();
+        return true;
+    }
+    if (!texture) return false;
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    entry.texture = texture;
+    entry.bytes = static_cast<std::size_t>(entry.width) * static_cast<std::size_t>(entry.height) * 4;
+    return true;
+}
+
 Renderer::SpriteTexture* Renderer::texture_for(const std::string& id, SpriteSource& source, float pixels_per_unit,
                                                Vec2 on_screen, const ScreenQuad& quad) {
     int width = 0, height = 0;
@@ -639,122 +739,21 @@ Renderer::SpriteTexture* Renderer::texture_for(const std::string& id, SpriteSour
     if (it == sprite_textures_.end()) {
         // What earlier frames left goes before a new raster is made, not after.
         drop_over_budget(sprite_textures_, options_.texture_budget_bytes, [](const std::string&, std::uint64_t) {});
-        std::string error;
-        auto entry = std::make_unique<SpriteTexture>();
-        SDL_Texture* texture = nullptr;
         const RasterPart made = part.value_or(RasterPart{0, 0, width, height});
         const bool by_blitter = options_.target_surface && !quad.upright() && !quad.axis_aligned();
         const std::string raster_key = whole_key.empty() ? key : whole_key;
-        const bool may_be_paletted = by_blitter && source.kind == SpriteSource::Kind::Svg && !not_paletted_.contains(raster_key);
-        if (may_be_paletted) {
-            if (std::optional<PalettedRaster> paletted = disk_cache_.load_paletted(source.content_hash, width, height, made)) {
-                ++stats_.raster_disk_hits;
-                entry->paletted = std::make_unique<PalettedRaster>(std::move(*paletted));
-            }
-        }
-        if (entry->paletted) {
-            entry->width = made.w, entry->height = made.h;
-        } else if (software_ && source.kind == SpriteSource::Kind::Svg) {
-            texture = texture_filled_in_place(
-                target_, made.w, made.h,
-                [&](const PixelRows& rows) {
-                    if (disk_cache_.load_into(source.content_hash, width, height, made, rows)) {
-                        ++stats_.raster_disk_hits;
-                        return true;
-                    }
-                    if (!rasterise_svg_into(source.file, width, height, made, rows, &error)) return false;
-                    ++stats_.svg_rasterisations;
-                    if (SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(rows.pixels, rows.w, rows.h, 32, rows.pitch,
-                                                                               SDL_PIXELFORMAT_ARGB8888)) {
-                        disk_cache_.store(source.content_hash, width, height, view, made);
-                        SDL_FreeSurface(view);
-                    }
-                    return true;
-                },
-                &entry->opaque, &entry->pixels);
-            if (texture) entry->width = made.w, entry->height = made.h;
-            else if (error.empty()) error = std::string("SDL could not make a texture: ") + SDL_GetError();
-        } else if (software_ && halvings == 0 && source.natural_size.x > 0) {
-            const int w = static_cast<int>(source.natural_size.x), h = static_cast<int>(source.natural_size.y);
-            texture = texture_filled_in_place(
-                target_, w, h,
-                [&](const PixelRows& rows) {
-                    if (!read_png_into(source.file, rows, nullptr)) return false;
-                    ++stats_.images_decoded;
-                    return true;
-                },
-                &entry->opaque, &entry->pixels);
-            if (texture) entry->width = w, entry->height = h;
-        }
-        if (!texture && !entry->paletted && error.empty()) {
-            // Made as a surface first: a GPU renderer's textures are not in this memory, and
-            // an image that must be halved or is not a plain 8-bit PNG is read whole first.
-            SDL_Surface* surface = nullptr;
-            if (source.kind == SpriteSource::Kind::Svg) {
-                surface = disk_cache_.load(source.content_hash, width, height, made);
-                if (surface) {
-                    ++stats_.raster_disk_hits;
-                } else {
-                    surface = rasterise_svg_part(source.file, width, height, made, &error);
-                    if (surface) {
-                        ++stats_.svg_rasterisations;
-                        disk_cache_.store(source.content_hash, width, height, surface, made);
-                    }
-                }
-            } else {
-                surface = load_image(source.file, &error);
-                if (surface) ++stats_.images_decoded;
-                for (int i = 0; surface && i < halvings; ++i) {
-                    SDL_Surface* half = halve_image(surface);
-                    if (!half) break;
-                    SDL_FreeSurface(surface);
-                    surface = half;
-                }
-            }
-            texture = surface ? SDL_CreateTextureFromSurface(target_, surface) : nullptr;
-            if (surface && !texture) error = std::string("SDL could not make a texture: ") + SDL_GetError();
-            if (surface) {
-                entry->width = surface->w;
-                entry->height = surface->h;
-                entry->opaque = all_opaque(pixel_rows_of(surface));
-                SDL_FreeSurface(surface);
-            }
-        }
-        if (texture && entry->pixels.pixels && may_be_paletted) {
-            if (std::optional<PalettedRaster> paletted = as_paletted(entry->pixels)) {
-                entry->paletted = std::make_unique<PalettedRaster>(std::move(*paletted));
-                SDL_DestroyTexture(texture);
-                texture = nullptr;
-                entry->pixels = {};
-            } else {
-                not_paletted_.insert(raster_key);
-            }
-        }
-        if (entry->paletted) {
-            entry->key = key;
-            entry->opaque = std::all_of(entry->paletted->palette.begin() + 1, entry->paletted->palette.end(),
-                                        [](std::uint32_t p) { return (p >> 24) == 255; }) &&
-                            std::none_of(entry->paletted->index.begin(), entry->paletted->index.end(),
-                                         [](std::uint16_t i) { return i == 0; });
-            entry->bytes = entry->paletted->bytes();
-            if (part) entry->part = *part, entry->whole_w = width, entry->whole_h = height, entry->whole_key = whole_key;
-            it = sprite_textures_.emplace(key, std::move(entry)).first;
-            it->second->last_drawn = frame_;
-            return it->second.get();
-        }
-        if (texture) {
-            entry->key = key;
-            entry->texture = texture;
-            entry->bytes = static_cast<std::size_t>(entry->width) * static_cast<std::size_t>(entry->height) * 4;
-            if (part) entry->part = *part, entry->whole_w = width, entry->whole_h = height, entry->whole_key = whole_key;
-        }
-        if (!texture) {
+        const bool may_be_paletted =
+            by_blitter && source.kind == SpriteSource::Kind::Svg && !not_paletted_.contains(raster_key);
+        auto entry = std::make_unique<SpriteTexture>();
+        std::string error;
+        if (!fill_sprite_texture(*entry, source, width, height, made, halvings, raster_key, may_be_paletted, &error)) {
             // Broken content stays broken for this run: tell once, then draw nothing.
             log::warning("sprite \"" + id + "\" is not drawn: " + error);
             source.kind = SpriteSource::Kind::Unusable;
             return nullptr;
         }
-        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        entry->key = key;
+        if (part) entry->part = *part, entry->whole_w = width, entry->whole_h = height, entry->whole_key = whole_key;
         it = sprite_textures_.emplace(key, std::move(entry)).first;
     }
     it->second->last_drawn = frame_;

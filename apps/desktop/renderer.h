@@ -109,6 +109,11 @@ private:
     // rectangle over all of it). Makes the sprite's texture if it needs one to tell.
     bool hides_the_view(const DrawSprite& sprite);
     SpriteTexture* sprite_texture(const DrawSprite& sprite, const ScreenQuad& quad);
+    // Makes the texture of a sprite's raster (`made` of its width x height) or image:
+    // an SDL texture, or a paletted raster when `may_be_paletted` and it has few colours.
+    // False with *error when it can't be made.
+    bool fill_sprite_texture(SpriteTexture& entry, SpriteSource& source, int width, int height, const RasterPart& made,
+                             int halvings, const std::string& raster_key, bool may_be_paletted, std::string* error);
     // Gives a texture held paletted an SDL texture (drawn now by SDL after all).
     bool unpalette_texture(SpriteTexture& entry);
     void draw_text(const DrawText& text);
