@@ -116,10 +116,6 @@ std::optional<SvgInfo> probe_svg(const fs::path& file, std::string* error) {
     return SvgInfo{*size};
 }
 
-SDL_Surface* rasterise_svg(const fs::path& file, int width, int height, std::string* error) {
-    return rasterise_svg_part(file, width, height, RasterPart{0, 0, width, height}, error);
-}
-
 PixelRows pixel_rows_of(SDL_Surface* surface) {
     return PixelRows{surface->pixels, surface->pitch, surface->w, surface->h};
 }

@@ -88,11 +88,9 @@ void unpalette(const PalettedRaster& paletted, const PixelRows& out);
 // copy of them is made). False with *error when libpng fails.
 bool encode_png(const PixelRows& pixels, std::vector<unsigned char>& png, std::string* error);
 
-// An ARGB8888 surface with straight (not premultiplied) alpha, width x height,
-// holding the whole picture; nullptr with *error on failure. The caller frees it.
-SDL_Surface* rasterise_svg(const std::filesystem::path& file, int width, int height, std::string* error);
-// Only `part` of the picture rasterised at width x height: the same pixels the whole
-// raster has there, on a surface of the part's size.
+// `part` of the picture rasterised at width x height on an ARGB8888 surface of the part's
+// size with straight (not premultiplied) alpha: the same pixels the whole raster has
+// there. nullptr with *error on failure; the caller frees it.
 SDL_Surface* rasterise_svg_part(const std::filesystem::path& file, int width, int height, const RasterPart& part,
                                 std::string* error);
 

@@ -43,7 +43,8 @@ bool all_opaque(const PixelRows& pixels) {
 }
 
 // On a software renderer a texture is only pixels in memory: made first and filled in
-// place, a raster is never held twice. nullptr when it can't be made or `fill` fails.
+// place, a raster is never held twice. nullptr when it can't be made or `fill` fails;
+// `opaque` and `pixels`, when given, tell whether every pixel is opaque and where they are.
 SDL_Texture* texture_filled_in_place(SDL_Renderer* target, int w, int h, const std::function<bool(const PixelRows&)>& fill,
                                      bool* opaque, PixelRows* pixels) {
     SDL_Texture* texture = SDL_CreateTexture(target, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
@@ -55,7 +56,8 @@ SDL_Texture* texture_filled_in_place(SDL_Renderer* target, int w, int h, const s
         return nullptr;
     }
     const bool filled = fill(rows);
-    if (filled) *opaque = all_opaque(rows), *pixels = rows;
+    if (filled && opaque) *opaque = all_opaque(rows);
+    if (filled && pixels) *pixels = rows;
     SDL_UnlockTexture(texture);
     if (!filled) {
         SDL_DestroyTexture(texture);
@@ -440,17 +442,15 @@ const Renderer::SteadyCopy* Renderer::steady_copy(const std::string& texture_key
     for (Vec2& c : local.corner) c = {c.x - static_cast<float>(x0), c.y - static_cast<float>(y0)};
     if (texels) {
         // Drawn by the blitter into the copy's own pixels, as it is drawn into the view.
-        copy->texture = SDL_CreateTexture(target_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, copy->w, copy->h);
+        copy->texture = texture_filled_in_place(
+            target_, copy->w, copy->h,
+            [&](const PixelRows& rows) {
+                for (int y = 0; y < rows.h; ++y) std::fill_n(rows.row(y), rows.w, 0x00FFFFFFu);
+                draw_geometry(texture, texture_w, texture_h, local, tint, false, texels, &rows);
+                return true;
+            },
+            nullptr, nullptr);
         if (!copy->texture) return nullptr;
-        PixelRows rows;
-        rows.w = copy->w, rows.h = copy->h;
-        if (SDL_LockTexture(copy->texture, nullptr, &rows.pixels, &rows.pitch) != 0) {
-            SDL_DestroyTexture(copy->texture);
-            return nullptr;
-        }
-        for (int y = 0; y < rows.h; ++y) std::fill_n(rows.row(y), rows.w, 0x00FFFFFFu);
-        draw_geometry(texture, texture_w, texture_h, local, tint, false, texels, &rows);
-        SDL_UnlockTexture(copy->texture);
     } else {
         copy->texture = SDL_CreateTexture(target_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, copy->w, copy->h);
         if (!copy->texture) return nullptr;
@@ -740,10 +740,9 @@ Renderer::SpriteTexture* Renderer::texture_for(const std::string& id, SpriteSour
         // What earlier frames left goes before a new raster is made, not after.
         drop_over_budget(sprite_textures_, options_.texture_budget_bytes, [](const std::string&, std::uint64_t) {});
         const RasterPart made = part.value_or(RasterPart{0, 0, width, height});
-        const bool by_blitter = options_.target_surface && !quad.upright() && !quad.axis_aligned();
         const std::string raster_key = whole_key.empty() ? key : whole_key;
         const bool may_be_paletted =
-            by_blitter && source.kind == SpriteSource::Kind::Svg && !not_paletted_.contains(raster_key);
+            drawn_by_blitter(quad) && source.kind == SpriteSource::Kind::Svg && !not_paletted_.contains(raster_key);
         auto entry = std::make_unique<SpriteTexture>();
         std::string error;
         if (!fill_sprite_texture(*entry, source, width, height, made, halvings, raster_key, may_be_paletted, &error)) {
@@ -806,6 +805,10 @@ bool Renderer::hides_the_view(const DrawSprite& sprite) {
     return covers(x0, y0, x0 + static_cast<float>(texture->width), y0 + static_cast<float>(texture->height));
 }
 
+bool Renderer::drawn_by_blitter(const ScreenQuad& quad) const {
+    return options_.target_surface && !quad.upright() && !quad.axis_aligned();
+}
+
 void Renderer::draw_sprite(const DrawSprite& sprite) {
     if (sprite.color.a <= 0 || sprite.size.x == 0 || sprite.size.y == 0) return;
     const ScreenQuad quad = screen_quad(sprite.transform, sprite.size);
@@ -813,8 +816,7 @@ void Renderer::draw_sprite(const DrawSprite& sprite) {
     if (sprite.sprite.empty()) return draw_solid(quad, sprite.color);
     SpriteTexture* texture = sprite_texture(sprite, quad);
     if (!texture) return;
-    const bool by_blitter = options_.target_surface && !quad.upright() && !quad.axis_aligned();
-    if (by_blitter && (texture->pixels.pixels || texture->paletted)) {
+    if (drawn_by_blitter(quad) && (texture->pixels.pixels || texture->paletted)) {
         // Drawn by the blitter as SDL would draw the whole raster, whatever part of it is held.
         const bool part = texture->part.w > 0;
         const int whole_w = part ? texture->whole_w : texture->width, whole_h = part ? texture->whole_h : texture->height;

@@ -114,6 +114,8 @@ private:
     // False with *error when it can't be made.
     bool fill_sprite_texture(SpriteTexture& entry, SpriteSource& source, int width, int height, const RasterPart& made,
                              int halvings, const std::string& raster_key, bool may_be_paletted, std::string* error);
+    // Whether a sprite on this quad is drawn by the triangle blitter (off screen, turned).
+    bool drawn_by_blitter(const ScreenQuad& quad) const;
     // Gives a texture held paletted an SDL texture (drawn now by SDL after all).
     bool unpalette_texture(SpriteTexture& entry);
     void draw_text(const DrawText& text);
